@@ -1,0 +1,41 @@
+// Opens the services of this folder and closes them again. One exists at a time, and the services are
+// usable only while it does. The constructor throws StartError when the game cannot run.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Geometry.h"
+
+// Its message is one line, fit to show to the user.
+struct StartError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct PlatformOptions {
+  std::string dataDir;                // Empty: the user's own.
+  bool headless = false;              // No window and no sound; VirtualDevice supplies input and time.
+  Vec2 size{1280, 720};               // Pixels.
+  std::optional<std::uint64_t> seed;  // Empty: a fresh one.
+  std::string clock;                  // Headless only: the local time at the start, 2027-03-01T10:00:00.
+};
+
+class Platform {
+ public:
+  explicit Platform(const PlatformOptions& options);
+  ~Platform();
+
+  // Waits until the next frame is due and advances the requests under way. Returns the real seconds
+  // since the previous frame, which is 1/60 when headless.
+  static float BeginFrame();
+
+  // Stores the frame's changes to preferences and files, all or none.
+  static void Commit();
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> _services;
+};

@@ -1,0 +1,25 @@
+// The other side of a headless Platform: what a player and a device would do to it, and what they would notice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace VirtualDevice {
+
+void Send(InputEvent event);  // Arrives with the next frame.
+void SetOnline(bool online);
+void ShiftClock(double seconds);
+void SetSafeArea(Rect pixels);
+void SetKeyboardVisible(bool visible);
+
+// The most recent outputs, oldest first.
+struct Outputs {
+  std::vector<std::string> sounds, urls;
+  std::vector<float> vibrations;
+  bool keepAwake = false;
+};
+Outputs& Observed();
+
+}  // namespace VirtualDevice
