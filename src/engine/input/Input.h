@@ -25,6 +25,6 @@ class Input {
   static void Dispatch();
   static void Press();
   static void Move(Vec2 position);
-  static void Release(bool clicks);
+  static void Release();
   static void Scroll(Vec2 point, float notches);
 };
