@@ -47,7 +47,8 @@ void PaintChildren(Painter& painter, const Node& parent, const Inherited& inheri
     for (auto* component : node->Components())
       if (auto* graphic = dynamic_cast<Graphic*>(component)) graphic->Draw(painter, placement);
 
-    if (node->Clips()) own.clip = own.clip.Intersect(Rect::Around(placement.center, placement.size * placement.scale));
+    if (node->Clips())
+      own.clip = own.clip.Intersect(Rect::Around(placement.center, placement.size * placement.scale));
     if (own.clip.IsEmpty()) continue;
     if (node->Clips()) painter.SetClip(own.clip);
     PaintChildren(painter, *node, own);
@@ -135,7 +136,9 @@ void Engine::ReadInput() {
   Input::Dispatch();
 }
 
-void Engine::DefineScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+void Engine::DefineScene(std::string name, SceneBuilder builder) {
+  _scenes[std::move(name)] = std::move(builder);
+}
 
 void Engine::LoadScene(std::string name) {
   if (!_scenes.contains(name)) return Console::Fault("No scene named " + name);
@@ -201,7 +204,8 @@ void Engine::ArrangeTree() {
 void Engine::Arrange(Node& node) {
   if (!node.IsActive()) return;
   for (std::size_t i = 0; i < node.Children().size(); ++i) Arrange(*node.Children()[i]);
-  for (std::size_t i = 0; i < node.Components().size(); ++i) Guarded([&] { node.Components()[i]->Arrange(); });
+  for (std::size_t i = 0; i < node.Components().size(); ++i)
+    Guarded([&] { node.Components()[i]->Arrange(); });
 }
 
 bool Engine::Draw() {

@@ -41,7 +41,8 @@ template <class Predicate>
 Touchable* NearestAtOrAbove(Touchable* start, Predicate accepts) {
   for (const Node* node = start ? &start->GetNode() : nullptr; node; node = node->Parent()) {
     auto* touchable = node->Get<Touchable>();
-    if (touchable && touchable->IsActive() && touchable->IsInteractable() && accepts(*touchable)) return touchable;
+    if (touchable && touchable->IsActive() && touchable->IsInteractable() && accepts(*touchable))
+      return touchable;
   }
   return nullptr;
 }
@@ -80,9 +81,7 @@ void Input::Dispatch() {
           Move(point);
           return Press();
         case InputEvent::PointerMove: return Move(point);
-        case InputEvent::PointerUp:
-          Move(point);
-          return Release();
+        case InputEvent::PointerUp: Move(point); return Release();
         case InputEvent::Wheel: return Scroll(point, event.wheel);
         default:
           if (auto* field = TextField::Focused()) return Edit(*field, event);
@@ -110,7 +109,8 @@ void Input::Move(Vec2 position) {
 
   if (!state.moved && (position - pointer.pressedAt).Length() > kDragThreshold) {
     state.moved = true;
-    state.dragged = NearestAtOrAbove(state.pressed.Get(), [&](Touchable& t) { return t.AcceptsDrag(pointer); });
+    state.dragged =
+        NearestAtOrAbove(state.pressed.Get(), [&](Touchable& t) { return t.AcceptsDrag(pointer); });
     if (!state.dragged) return;
     std::exchange(state.pressed, nullptr)->OnReleased.Raise();
     state.dragged->OnBeginDrag(pointer);
@@ -128,7 +128,8 @@ void Input::Release() {
   // A button that shrinks under a still finger has been tapped all the same.
   const Node& node = pressed->GetNode();
   const Vec2 point = state.pointer.position;
-  const bool tapped = HitTest(point) == pressed.Get() || (!state.moved && !Covers(node, node.ToCanvas(), point));
+  const bool tapped =
+      HitTest(point) == pressed.Get() || (!state.moved && !Covers(node, node.ToCanvas(), point));
   pressed->OnReleased.Raise();
   if (tapped && pressed->IsActive() && pressed->IsInteractable()) pressed->OnPointerClick(state.pointer);
 }

@@ -19,7 +19,9 @@ float InBack(float t) {
 // A fall and three ever lower hops.
 float OutBounce(float t) {
   const float x = t * 2.75f;
-  const auto hop = [x](float middle, float radius) { return 1 + (x - middle) * (x - middle) - radius * radius; };
+  const auto hop = [x](float middle, float radius) {
+    return 1 + (x - middle) * (x - middle) - radius * radius;
+  };
   return x < 1 ? x * x : x < 2 ? hop(1.5f, .5f) : x < 2.5f ? hop(2.25f, .25f) : hop(2.625f, .125f);
 }
 

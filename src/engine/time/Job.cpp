@@ -31,7 +31,7 @@ void Fiber::Resume() {
 void Fiber::ResumeIfDue(bool atFrameEnd) {
   if (atFrameEnd != (_wait.kind == Wait::FrameEnd)) return;
   try {
-    if (!IsDue()) return;
+    if (!IsDue() || ended) return;
   } catch (...) {
     ReportEscapedException();
     return Stop();

@@ -10,7 +10,9 @@ constexpr float kRestSpeed = 5, kWheelStep = 80;
 
 }  // namespace
 
-ScrollView::ScrollView(Axis axis) : _axis(axis), _content(GetNode().Add("Content")) { GetNode().SetClips(true); }
+ScrollView::ScrollView(Axis axis) : _axis(axis), _content(GetNode().Add("Content")) {
+  GetNode().SetClips(true);
+}
 
 void ScrollView::SetOffset(float offset) {
   const Vec2 position = _content->Position();
@@ -80,7 +82,8 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
 void ScrollView::OnDrag(const Pointer& pointer) {
   if (!_dragging) return;
   const Transform transform = GetNode().ToCanvas();
-  const float wanted = _dragOrigin + Along(transform.Invert(pointer.position) - transform.Invert(pointer.pressedAt));
+  const float wanted =
+      _dragOrigin + Along(transform.Invert(pointer.position) - transform.Invert(pointer.pressedAt));
   SetOffset(Lerp(Clamped(wanted), wanted, kStretchBeyondEnd));
   OnDragged.Raise(pointer);
 }
