@@ -38,7 +38,11 @@ class HttpCall {
   const HttpResponse& Response() const;
 
  private:
+  friend class Platform;
   struct Transfer;
+
+  static void AdvanceAll();
+
   std::unique_ptr<Transfer> _transfer;
 };
 

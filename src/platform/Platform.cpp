@@ -1,0 +1,38 @@
+#include "platform/Platform.h"
+
+#include <csignal>
+#include <random>
+
+#include "platform/Http.h"
+#include "platform/Random.h"
+#include "platform/host/Host.h"
+#include "platform/host/Mixer.h"
+#include "platform/storage/Store.h"
+
+struct Platform::Services {
+  explicit Services(const PlatformOptions& options) : store(options.dataDir), host(options) {}
+
+  Store store;
+  Host host;
+  Mixer mixer;
+};
+
+Platform::Platform(const PlatformOptions& options) {
+  // A closed connection or a file size limit is a failed write, and no reason to end the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  _services = std::make_unique<Services>(options);
+  std::random_device entropy;
+  Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
+}
+
+Platform::~Platform() = default;
+
+float Platform::BeginFrame() {
+  const float seconds = Host::Get().WaitForFrame();
+  Mixer::Get().Update();
+  HttpCall::AdvanceAll();
+  return seconds;
+}
+
+void Platform::Commit() { Store::Get().Commit(); }

@@ -1,0 +1,44 @@
+#include "platform/storage/DataDirectory.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Platform.h"
+
+namespace {
+
+std::string UsersOwn() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return fmt::format("{}/morvath", data);
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fmt::format("{}/.local/share/morvath", home);
+  throw StartError("there is no home directory; name a data directory with --data-dir");
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(std::string path) : _path(path.empty() ? UsersOwn() : std::move(path)) {
+  std::error_code error;
+  if (std::filesystem::create_directories(_path, error)) chmod(_path.c_str(), 0700);
+  if (error || access(_path.c_str(), R_OK | W_OK | X_OK) != 0 ||
+      (_lock = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0) {
+    throw StartError(fmt::format("cannot write to the data directory {}: {}", _path,
+                                 error ? error.message() : std::strerror(errno)));
+  }
+  if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(_lock);
+    throw StartError(fmt::format("the data directory {} is in use by another Morvath", _path));
+  }
+  // A directory that was there before may be open to others. One that is meant to be shared stays so.
+  if (struct stat info; stat(_path.c_str(), &info) == 0 && !(info.st_mode & S_ISVTX))
+    chmod(_path.c_str(), 0700);
+}
+
+DataDirectory::~DataDirectory() { close(_lock); }

@@ -1,0 +1,112 @@
+#include "platform/storage/Store.h"
+
+#include <fmt/core.h>
+
+#include "platform/Console.h"
+#include "platform/storage/Disk.h"
+
+namespace {
+
+Store* current = nullptr;
+
+}  // namespace
+
+const Prefs::Value* Store::Table::Find(std::string_view key) const {
+  const auto row = rows.find(key);
+  return row == rows.end() ? nullptr : &row->second;
+}
+
+void Store::Table::Set(std::string_view key, Prefs::Value value) {
+  if (const auto* old = Find(key); old && *old == value) return;
+  rows.insert_or_assign(std::string(key), std::move(value));
+  unsaved.emplace(key);
+  changed = true;
+}
+
+bool Store::Table::Erase(std::string_view key) {
+  const auto row = rows.find(key);
+  if (row == rows.end()) return false;
+  unsaved.emplace(key);
+  rows.erase(row);
+  changed = true;
+  return true;
+}
+
+Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
+  Load();
+  Flush();
+  current = this;
+}
+
+Store::~Store() {
+  Flush();
+  current = nullptr;
+}
+
+Store& Store::Get() {
+  if (!current) throw std::logic_error("preferences and files need a Platform");
+  return *current;
+}
+
+void Store::Commit() {
+  if (preferences.changed || journal.changed) Flush();
+}
+
+void Store::Load() {
+  try {
+    _database.emplace(_path);
+    preferences.rows = _database->Load(Database::Preferences);
+    journal.rows = _database->Load(Database::Journal);
+  } catch (const Database::Error& error) {
+    Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
+    _database.reset();
+    if (error.cannotWrite) return;
+    for (const char* suffix : {"", "-wal"}) Disk::MoveAside(_path + suffix);
+    for (const auto& [key, value] : preferences.rows) preferences.unsaved.insert(key);
+  }
+}
+
+void Store::Flush() {
+  if (Save()) {
+    PlaceFiles();
+    Save();
+  }
+  preferences.changed = journal.changed = false;
+}
+
+bool Store::Save() {
+  if (preferences.unsaved.empty() && journal.unsaved.empty()) return true;
+  const auto write = [this](Database::Table name, const Table& table) {
+    for (const auto& key : table.unsaved) {
+      if (const auto* value = table.Find(key)) {
+        _database->Put(name, key, *value);
+      } else {
+        _database->Erase(name, key);
+      }
+    }
+  };
+  try {
+    if (!_database) _database.emplace(_path);
+    _database->Transaction([&] {
+      write(Database::Preferences, preferences);
+      write(Database::Journal, journal);
+    });
+  } catch (const Database::Error& error) {
+    Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
+    return false;
+  }
+  preferences.unsaved.clear();
+  journal.unsaved.clear();
+  return true;
+}
+
+void Store::PlaceFiles() {
+  std::erase_if(journal.rows, [this](const auto& row) {
+    const auto& [name, value] = row;
+    const auto* content = std::get_if<std::string>(&value);
+    const bool valid = content && Disk::IsPlainName(name);
+    if (valid && !Disk::Replace(directory.PathOf(name), *content)) return false;
+    journal.unsaved.insert(name);
+    return true;
+  });
+}

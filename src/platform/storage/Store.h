@@ -1,0 +1,43 @@
+// What Prefs and Files hold in memory, and how it reaches the disk. A commit is one transaction with the
+// changed preferences and the new content of the changed files; the files are put in place afterwards and
+// then leave the journal. Whatever a kill leaves in the journal is put in place at the next start.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/Database.h"
+
+class Store {
+ public:
+  // The rows of one table, and the keys at which the database differs from them.
+  struct Table {
+    const Prefs::Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Prefs::Value value);
+    bool Erase(std::string_view key);
+
+    Database::Rows rows;
+    std::set<std::string, std::less<>> unsaved;
+    bool changed = false;  // Since the last attempt to store it.
+  };
+
+  explicit Store(std::string dataDir);
+  ~Store();
+  static Store& Get();
+
+  void Commit();
+
+  const DataDirectory directory;
+  Table preferences;
+  Table journal;  // File name to content.
+
+ private:
+  void Load();
+  void Flush();
+  bool Save();
+  void PlaceFiles();
+
+  const std::string _path;
+  std::optional<Database> _database;
+};
