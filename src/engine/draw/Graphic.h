@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 
 class Painter;
+struct Quad;
+struct Raster;
 
 // Where a node lies on the screen, in pixels from the top left.
 struct Placement {
@@ -13,6 +15,9 @@ struct Placement {
   float restScale;  // Pixels per unit if no node were scaled: the size to draw from while scales animate.
   float angle;      // Anticlockwise, in degrees.
   float alpha;
+
+  // Places a raster of that resolution with its centre at `offset`, in the node's units with y upwards.
+  Quad QuadFor(float resolution, Vec2 offset = {}) const;
 };
 
 class Graphic : public Component {
@@ -37,9 +42,16 @@ class Graphic : public Component {
     return true;
   }
 
+  // The pixels per unit to rasterise at, or 0 if there is nothing to draw: those of the screen, except that
+  // the rest size stands in while the scale is changing. Call it once per Draw.
+  float Resolution(Painter& painter, const Placement& placement, Vec2 extent);
+  Color TintAt(const Placement& placement) const { return _tint.WithAlpha(_tint.a * placement.alpha); }
+  void DrawFilled(Painter& painter, const Raster& raster, const Quad& quad, Color tint) const;
+
   FillMode _fillMode = FillMode::Horizontal;
 
  private:
   Color _tint;
   float _fill = 1;
+  Vec2 _drawnScale;
 };

@@ -2,9 +2,12 @@
 // width or height of 0 sets no limit.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/draw/Graphic.h"
+
+struct TextLayout;
 
 enum class Align { Left, Center, Right };
 
@@ -38,6 +41,10 @@ class Label : public Graphic {
   void Draw(Painter& painter, const Placement& placement) override;
 
  private:
+  const TextLayout& LayoutFor(Vec2 room) const;
+
   std::string _text;
   TextStyle _style;
+  mutable std::shared_ptr<const TextLayout> _layout;
+  mutable std::uint64_t _layoutKey = 0;
 };

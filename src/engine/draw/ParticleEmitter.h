@@ -2,6 +2,7 @@
 // never draw on the game's random source.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/Image.h"
@@ -33,6 +34,25 @@ class ParticleEmitter : public Graphic {
 
   void Draw(Painter& painter, const Placement& placement) override;
 
+ protected:
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
  private:
+  struct Particle {
+    Vec2 position, velocity;
+    float angle, spin, scale, lifetime, age = 0;
+    std::size_t sprite;
+    Color color;
+  };
+
+  void Emit(int count);
+  float Between(float low, float high);
+
   ParticleStyle _style;
+  std::vector<Particle> _particles;
+  std::uint32_t _noise = 1;
+  float _due = 0;  // Particles owed to `perSecond`.
+  bool _emitting = false;
 };

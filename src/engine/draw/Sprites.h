@@ -1,0 +1,19 @@
+// The source pictures behind sprite names, loaded on first use. A missing one is a fault, once, and is empty.
+#pragma once
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Painter.h"
+
+namespace Sprites {
+
+inline constexpr float kPixelsPerUnit = 2;  // Art is baked at twice its nominal size.
+
+bool Exists(const Sprite& sprite);
+Vec2 PixelSize(const Sprite& sprite);
+const Bitmap& Source(const Sprite& sprite);  // Holds until the next call.
+
+// The whole picture at a size in pixels, or its largest size inside `room`. They refer to `sprite`.
+Raster Stretched(const Sprite& sprite, Vec2 pixels);
+Raster Contained(const Sprite& sprite, Vec2 room);
+
+}  // namespace Sprites
