@@ -1,0 +1,38 @@
+# The target `assets` fills assets/ beside the programs: copied data, baked art, fonts and sounds.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_file(TEXT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+find_file(EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto REQUIRED)
+
+set(asset_dir ${CMAKE_BINARY_DIR}/assets)
+set(asset_files)
+
+function(copy_asset source name)
+  add_custom_command(OUTPUT ${asset_dir}/${name} DEPENDS ${source} COMMENT "Copying ${name}" VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${asset_dir}/${name})
+  set(asset_files ${asset_files} ${asset_dir}/${name} PARENT_SCOPE)
+endfunction()
+
+# Twice the nominal size, as Sprites::kPixelsPerUnit expects.
+function(bake_asset svg name)
+  cmake_path(REPLACE_EXTENSION name LAST_ONLY png)
+  cmake_path(GET name PARENT_PATH folder)
+  file(MAKE_DIRECTORY ${asset_dir}/${folder})
+  add_custom_command(OUTPUT ${asset_dir}/${name} DEPENDS ${svg} COMMENT "Baking ${name}" VERBATIM
+                     COMMAND ${RSVG_CONVERT} --zoom 2 --output ${asset_dir}/${name} ${svg})
+  set(asset_files ${asset_files} ${asset_dir}/${name} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE shipped CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*)
+foreach(name ${shipped})
+  if(name MATCHES "\\.svg$")
+    bake_asset(${CMAKE_SOURCE_DIR}/assets/${name} ${name})
+  else()
+    copy_asset(${CMAKE_SOURCE_DIR}/assets/${name} ${name})
+  endif()
+endforeach()
+
+copy_asset(${TEXT_FONT} fonts/Quicksand-Bold.ttf)
+copy_asset(${EMOJI_FONT} fonts/NotoColorEmoji.ttf)
+
+add_custom_target(assets ALL DEPENDS ${asset_files})
+add_dependencies(platform assets)  # Whatever links the platform reads them.
