@@ -15,7 +15,8 @@ RasterKey KeyOf(const BoxStyle& style) {
 }
 
 bool IsFlatAndSquare(const BoxStyle& style) {
-  return style.fill.from == style.fill.to && style.radius <= 0 && style.borderWidth <= 0 && style.shadow.color.a <= 0;
+  return style.fill.from == style.fill.to && style.radius <= 0 && style.borderWidth <= 0 &&
+         style.shadow.color.a <= 0;
 }
 
 // How far the shadow can reach beyond the rectangle.
@@ -50,11 +51,13 @@ void Box::Draw(Painter& painter, const Placement& placement) {
   const float reach = Reach(_style.shadow);
   const float resolution = Resolution(painter, placement, size + Vec2{reach, reach} * 2);
   if (resolution == 0) return;
-  const int width = std::max(1, RoundPixel(size.x * resolution)), height = std::max(1, RoundPixel(size.y * resolution));
+  const int width = std::max(1, RoundPixel(size.x * resolution)),
+            height = std::max(1, RoundPixel(size.y * resolution));
   const int margin = RoundPixel(std::ceil(reach * resolution));
   const BoxStyle style = InPixels(_style, resolution);
   const Raster raster{RasterKey(KeyOf(style), margin), width + 2 * margin, height + 2 * margin,
                       [&] { return RasterizeBox(style, width, height, margin); }};
   const Quad quad = placement.QuadFor(resolution, offset);
-  shortens ? painter.Draw(raster, quad, TintAt(placement)) : DrawFilled(painter, raster, quad, TintAt(placement));
+  shortens ? painter.Draw(raster, quad, TintAt(placement))
+           : DrawFilled(painter, raster, quad, TintAt(placement));
 }

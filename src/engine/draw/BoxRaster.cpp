@@ -29,7 +29,8 @@ class Ramp {
     constexpr float kThresholds[] = {0.125f, 0.625f, 0.875f, 0.375f};
     for (int step = 0; step <= kSteps; ++step)
       for (int cell = 0; cell < 4; ++cell)
-        _pixels[step * 4 + cell] = ToPixel(Lerp(from, to, float(step) / kSteps), from == to ? 0.5f : kThresholds[cell]);
+        _pixels[step * 4 + cell] =
+            ToPixel(Lerp(from, to, float(step) / kSteps), from == to ? 0.5f : kThresholds[cell]);
   }
 
   Pixel At(Vec2 p, int x, int y) const {

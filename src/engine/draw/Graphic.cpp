@@ -20,7 +20,8 @@ void KeepSector(Bitmap& bitmap, float share) {
     for (int x = 0; x < bitmap.Width(); ++x) {
       const Vec2 p = Vec2{x + 0.5f, y + 0.5f} - bitmap.Size() / 2;
       const float pastStart = Clamp01(p.x + 0.5f), beforeEnd = Clamp01(0.5f - p.x * c - p.y * s);
-      const float cover = share <= 0.5f ? std::max(pastStart + beforeEnd - 1, 0.f) : std::min(pastStart + beforeEnd, 1.f);
+      const float cover =
+          share <= 0.5f ? std::max(pastStart + beforeEnd - 1, 0.f) : std::min(pastStart + beforeEnd, 1.f);
       const auto kept = static_cast<Pixel>(cover * 256);
       Pixel& pixel = bitmap.Row(y)[x];
       pixel = ((pixel & 0xff00ff) * kept >> 8 & 0xff00ff) | ((pixel >> 8 & 0xff00ff) * kept & 0xff00ff00);
@@ -34,7 +35,9 @@ Quad Placement::QuadFor(float resolution, Vec2 offset) const {
   const auto stretch = [&](float axis) { return IsNear(axis, resolution) ? 1 : axis / resolution; };
   const Vec2 shift = (offset * scale).Rotated(angle);
   const float turn = std::remainder(angle, 360.f);
-  return {center + Vec2{shift.x, -shift.y}, {stretch(scale.x), stretch(scale.y)}, std::abs(turn) < 0.01f ? 0 : turn};
+  return {center + Vec2{shift.x, -shift.y},
+          {stretch(scale.x), stretch(scale.y)},
+          std::abs(turn) < 0.01f ? 0 : turn};
 }
 
 float Graphic::Resolution(Painter& painter, const Placement& placement, Vec2 extent) {

@@ -25,7 +25,8 @@ Bitmap Sliced(const Bitmap& source, int width, int height, float sourceBorder, f
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect area{Vec2(fromX[x], fromY[y]), Vec2(fromX[x + 1], fromY[y + 1])};
-      Compositing::Blend(result, source.Resampled(area, toX[x + 1] - toX[x], toY[y + 1] - toY[y]), toX[x], toY[y]);
+      Compositing::Blend(result, source.Resampled(area, toX[x + 1] - toX[x], toY[y + 1] - toY[y]), toX[x],
+                         toY[y]);
     }
   }
   return result;
@@ -36,8 +37,9 @@ void DrawTiled(Painter& painter, const Placement& placement, const Sprite& sprit
   const Vec2 scale{std::abs(placement.scale.x), std::abs(placement.scale.y)};
   const Vec2 nominal = Sprites::PixelSize(sprite) / Sprites::kPixelsPerUnit;
   const Vec2 tile = nominal * Painter::LimitResolution(std::max(scale.x, scale.y), nominal);
-  painter.Tile(Sprites::Stretched(sprite, {std::max(tile.x, kMinTilePixels), std::max(tile.y, kMinTilePixels)}),
-               Rect::Around(placement.center, placement.size * scale), tint);
+  painter.Tile(
+      Sprites::Stretched(sprite, {std::max(tile.x, kMinTilePixels), std::max(tile.y, kMinTilePixels)}),
+      Rect::Around(placement.center, placement.size * scale), tint);
 }
 
 }  // namespace
@@ -51,7 +53,8 @@ void Image::Draw(Painter& painter, const Placement& placement) {
   const float resolution = Resolution(painter, placement, placement.size);
   if (resolution == 0) return;
   const Vec2 pixels = placement.size * resolution;
-  Raster raster = _fit == Fit::Contain ? Sprites::Contained(_sprite, pixels) : Sprites::Stretched(_sprite, pixels);
+  Raster raster =
+      _fit == Fit::Contain ? Sprites::Contained(_sprite, pixels) : Sprites::Stretched(_sprite, pixels);
   if (_fit == Fit::Cover) {
     raster.key = RasterKey(raster.key, "cover");
     raster.make = [&] { return Covering(Sprites::Source(_sprite), raster.width, raster.height); };

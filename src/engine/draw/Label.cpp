@@ -29,7 +29,9 @@ void Label::Draw(Painter& painter, const Placement& placement) {
   if (!(em >= kMinPixelsPerEm)) return;
 
   const Vec2 spare = (placement.size - block) / 2;
-  const Vec2 offset{_style.align == Align::Left ? -spare.x : _style.align == Align::Right ? spare.x : 0,
+  const Vec2 offset{_style.align == Align::Left    ? -spare.x
+                    : _style.align == Align::Right ? spare.x
+                                                   : 0,
                     _style.fromTop ? spare.y : 0};
 
   // The colour's alpha is applied as a tint, so that a fade reuses one raster.
@@ -37,7 +39,8 @@ void Label::Draw(Painter& painter, const Placement& placement) {
   style.color.a = 1;
   const RasterKey key("text", _text, em, layout.fontSize, style.wraps ? placement.size.x : 0, style.color,
                       style.shadow, static_cast<int>(style.align));
-  const int width = RoundPixel(extent.x * resolution) + 2, height = (RoundPixel(extent.y * resolution / 2) + 1) * 2;
+  const int width = RoundPixel(extent.x * resolution) + 2,
+            height = (RoundPixel(extent.y * resolution / 2) + 1) * 2;
   DrawFilled(painter, {key, width, height, [&] { return RasterizeText(layout, style, em, width, height); }},
              placement.QuadFor(resolution, offset), TintAt(placement) * kWhite.WithAlpha(_style.color.a));
 }

@@ -31,9 +31,11 @@ void Painter::Fill(Rect pixels, Color color) {
 }
 
 void Painter::Draw(const Raster& raster, const Quad& quad, Color tint) {
-  if (!(tint.a > 0) || raster.width <= 0 || raster.height <= 0 || quad.stretch.x * quad.stretch.y == 0) return;
+  if (!(tint.a > 0) || raster.width <= 0 || raster.height <= 0 || quad.stretch.x * quad.stretch.y == 0)
+    return;
   if (quad.Bounds(Vec2(raster.width, raster.height)).Intersect(_clip).IsEmpty()) return;
-  _renderer->Draw(_cache.Get(RasterKey(raster.key, raster.width, raster.height), raster.make), quad, tint, _clip);
+  _renderer->Draw(_cache.Get(RasterKey(raster.key, raster.width, raster.height), raster.make), quad, tint,
+                  _clip);
 }
 
 void Painter::Tile(const Raster& raster, Rect pixels, Color tint) {
@@ -49,7 +51,10 @@ void Painter::Tile(const Raster& raster, Rect pixels, Color tint) {
 
 float Painter::LimitResolution(float pixelsPerUnit, Vec2 size) {
   if (!(size.x > 0 && size.y > 0 && pixelsPerUnit > 0) || !std::isfinite(size.x * size.y)) return 0;
-  return std::min({pixelsPerUnit, kMaxSide / std::max(size.x, size.y), std::sqrt(kMaxArea / (size.x * size.y))});
+  return std::min(
+      {pixelsPerUnit, kMaxSide / std::max(size.x, size.y), std::sqrt(kMaxArea / (size.x * size.y))});
 }
 
-std::size_t Painter::CacheBudget() const { return kCachedScreens * sizeof(Pixel) * _screen.Width() * _screen.Height(); }
+std::size_t Painter::CacheBudget() const {
+  return kCachedScreens * sizeof(Pixel) * _screen.Width() * _screen.Height();
+}

@@ -49,7 +49,9 @@ void ParticleEmitter::Update() {
 void ParticleEmitter::Emit(int count) {
   if (_style.sprites.empty()) return;
   _noise += static_cast<std::uint32_t>(RasterKey(Time::Frame(), GetNode().CanvasPosition()).Value());
-  const auto pick = [&](std::size_t choices) { return static_cast<std::size_t>(Between(0, choices)) % choices; };
+  const auto pick = [&](std::size_t choices) {
+    return static_cast<std::size_t>(Between(0, choices)) % choices;
+  };
   for (; count > 0 && _particles.size() < kMaxParticles; --count) {
     const float heading = _style.direction + _style.spread * Between(-0.5f, 0.5f);
     _particles.push_back({

@@ -31,7 +31,8 @@ bool TakeTag(std::string_view& text, std::vector<Color>& spans) {
   if (!text.starts_with(kOpen)) return false;
   const std::string_view rest = text.substr(kOpen.size(), 9);
   std::uint32_t value = 0;
-  const std::size_t digits = std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
+  const std::size_t digits =
+      std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
   if ((digits != 6 && digits != 8) || !rest.substr(digits).starts_with('>')) return false;
   spans.push_back(digits == 6 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 255) / 255.f));
   text.remove_prefix(kOpen.size() + digits + 1);
@@ -42,17 +43,19 @@ char32_t Peek(std::string_view text) { return text.empty() ? 0 : Utf8::Take(text
 bool IsFlagLetter(char32_t c) { return c >= 0x1f1e6 && c <= 0x1f1ff; }
 bool IsSkinTone(char32_t c) { return c >= 0x1f3fb && c <= 0x1f3ff; }
 bool IsInvisible(char32_t c) {
-  return (c < ' ' && c != '\n' && c != '\t') || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) ||
-         c == 0xfeff || c >= 0xe0000;
+  return (c < ' ' && c != '\n' && c != '\t') || (c >= 0x200b && c <= 0x200f) ||
+         (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff || c >= 0xe0000;
 }
 
 // Removes the characters that make one picture with `first`.
 void SkipRestOfEmoji(std::string_view& text, char32_t first) {
   if (IsFlagLetter(first) && IsFlagLetter(Peek(text))) Utf8::Take(text);
   const std::size_t before = text.size();
-  for (char32_t last = first; !text.empty() && before - text.size() < kMaxEmojiBytes; last = Utf8::Take(text)) {
+  for (char32_t last = first; !text.empty() && before - text.size() < kMaxEmojiBytes;
+       last = Utf8::Take(text)) {
     const char32_t next = Peek(text);
-    const bool modifies = next == kJoiner || next == kAsEmoji || next == kKeycap || IsSkinTone(next) || next >= 0xe0000;
+    const bool modifies =
+        next == kJoiner || next == kAsEmoji || next == kKeycap || IsSkinTone(next) || next >= 0xe0000;
     if (!modifies && !(last == kJoiner && next > 0x2000 && next != Utf8::kInvalid)) return;
   }
 }

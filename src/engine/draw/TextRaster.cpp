@@ -25,14 +25,16 @@ void Stamp(Bitmap& target, const Bitmap& source, Vec2 corner, float scale, Color
   const PixelRect place = PixelRect::Rounded({from, to});
   if (source.IsEmpty() || place.Intersect(target.Bounds()).IsEmpty()) return;
   const Rect area{(from - corner) / scale, (to - corner) / scale};
-  Compositing::Blend(target, source.Resampled(area, place.Width(), place.Height()), place.left, place.top, tint);
+  Compositing::Blend(target, source.Resampled(area, place.Width(), place.Height()), place.left, place.top,
+                     tint);
 }
 
 void DrawLetter(Bitmap& target, char32_t letter, Vec2 pen, float em, Color color) {
   static RasterCache<Master> masters;
   masters.Trim(kMasterBudget);
   const int size = MasterSize(em);
-  const Master& master = masters.Get(RasterKey(letter, size), [&] { return Master{Fonts::RenderLetter(letter, size)}; });
+  const Master& master =
+      masters.Get(RasterKey(letter, size), [&] { return Master{Fonts::RenderLetter(letter, size)}; });
   Stamp(target, master.bitmap, pen + master.corner * (em / size), em / size, color);
 }
 
@@ -70,7 +72,8 @@ Bitmap RasterizeText(const TextLayout& layout, const TextStyle& style, float em,
   if (!(style.shadow.a > 0)) return bitmap;
 
   Bitmap silhouette = bitmap, shadowed(width, height);
-  std::for_each(silhouette.Row(0), silhouette.Row(height), [](Pixel& pixel) { pixel = (pixel >> 24) * 0x01010101; });
+  std::for_each(silhouette.Row(0), silhouette.Row(height),
+                [](Pixel& pixel) { pixel = (pixel >> 24) * 0x01010101; });
   Compositing::Blend(shadowed, silhouette, 0, std::max(1, RoundPixel(kShadowDrop * em)), style.shadow);
   Compositing::Blend(shadowed, bitmap, 0, 0);
   return shadowed;

@@ -6,7 +6,8 @@ using Channels = float __attribute__((vector_size(16)));
 using WholeChannels = int __attribute__((vector_size(16)));
 
 Channels Unpack(Pixel pixel) {
-  const WholeChannels whole{int(pixel & 255), int(pixel >> 8 & 255), int(pixel >> 16 & 255), int(pixel >> 24)};
+  const WholeChannels whole{int(pixel & 255), int(pixel >> 8 & 255), int(pixel >> 16 & 255),
+                            int(pixel >> 24)};
   return __builtin_convertvector(whole, Channels);
 }
 

@@ -22,7 +22,8 @@ Factors FactorsOf(Pixel tint) {
 }
 
 inline Pixels Multiply(Pixels pixels, Pixels even, Pixels odd) {
-  return Pixels(Lanes(pixels & kEven) * Lanes(even) >> 8) | (Pixels((Lanes(pixels) >> 8) * Lanes(odd)) & ~kEven);
+  return Pixels(Lanes(pixels & kEven) * Lanes(even) >> 8) |
+         (Pixels((Lanes(pixels) >> 8) * Lanes(odd)) & ~kEven);
 }
 
 inline Pixels Over(Pixels top, Pixels under) {
@@ -52,11 +53,12 @@ void BlendGroups(Pixel* out, const Pixel* in, int count, Factors tint) {
 }
 
 void BlendRow(Pixel* out, const Pixel* in, int count, Pixel tint) {
-  if (tint == kOpaqueWhite) return BlendGroups<false>(out, in, count, {});
+  if (tint == kOpaqueWhite) return BlendGroups<false>(out, in, count, FactorsOf(tint));
   BlendGroups<true>(out, in, count, FactorsOf(tint));
 }
 
-void DrawPlain(Bitmap& target, PixelRect clip, const Bitmap& source, bool opaque, PixelRect place, Pixel tint) {
+void DrawPlain(Bitmap& target, PixelRect clip, const Bitmap& source, bool opaque, PixelRect place,
+               Pixel tint) {
   const PixelRect area = place.Intersect(clip).Intersect(target.Bounds());
   if (area.IsEmpty()) return;
   for (int y = area.top; y < area.bottom; ++y) {
@@ -87,7 +89,9 @@ inline Pixel Sample(const Bitmap& source, Fixed u, Fixed v) {
     if (at[0] == at[1] && at[0] == at[width] && at[0] == at[width + 1]) return at[0];
   } else {
     if (x < -1 || y < -1 || x >= width || y >= height) return 0;
-    const auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < width && j < height ? source.Row(j)[i] : 0; };
+    const auto at = [&](int i, int j) {
+      return i >= 0 && j >= 0 && i < width && j < height ? source.Row(j)[i] : 0;
+    };
     four = Pixels{at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
   }
   const Pixel right = u >> (kFractionBits - 8) & 255, below = v >> (kFractionBits - 8) & 255;
@@ -104,7 +108,8 @@ inline Pixel Sample(const Bitmap& source, Fixed u, Fixed v) {
 
 void DrawTransformed(Bitmap& target, PixelRect area, const Bitmap& source, const Quad& quad, Pixel tint) {
   const Vec2 shrink{1 / quad.stretch.x, 1 / quad.stretch.y};
-  const Vec2 perColumn = Vec2{1, 0}.Rotated(quad.angle) * shrink, perRow = Vec2{0, 1}.Rotated(quad.angle) * shrink;
+  const Vec2 perColumn = Vec2{1, 0}.Rotated(quad.angle) * shrink,
+             perRow = Vec2{0, 1}.Rotated(quad.angle) * shrink;
   const Vec2 corner = Vec2{area.left + 0.5f, area.top + 0.5f} - quad.center;
   const Vec2 start = perColumn * corner.x + perRow * corner.y + source.Size() / 2 - Vec2{0.5f, 0.5f};
   if (!(start.Length() + perColumn.Length() + perRow.Length() < 1e7f)) return;
@@ -154,7 +159,8 @@ void Compositing::Blend(Bitmap& target, const Bitmap& source, int left, int top,
   DrawPlain(target, place, source, false, place, ToPixel(tint));
 }
 
-void Compositing::Draw(Bitmap& target, PixelRect clip, const Bitmap& source, bool opaque, const Quad& quad, Color tint) {
+void Compositing::Draw(Bitmap& target, PixelRect clip, const Bitmap& source, bool opaque, const Quad& quad,
+                       Color tint) {
   const PixelRect place = quad.Bounds(source.Size());
   if (quad.IsPlain()) return DrawPlain(target, clip, source, opaque, place, ToPixel(tint));
   const PixelRect area = place.Intersect(clip).Intersect(target.Bounds());

@@ -85,7 +85,8 @@ float Fonts::Advance(char32_t letter, char32_t next) {
   if (pairs.size() > kMaxKerningPairs) pairs.clear();
   if (letter == 'f') next = 0;  // Its ligatures are not drawn.
   const auto [pair, isNew] = pairs.try_emplace(std::uint64_t{letter} << 32 | next);
-  if (isNew) pair->second = float(WidthBetweenSpaces(letter, next) - WidthBetweenSpaces(0, next)) / kMeasuringSize;
+  if (isNew)
+    pair->second = float(WidthBetweenSpaces(letter, next) - WidthBetweenSpaces(0, next)) / kMeasuringSize;
   return pair->second;
 }
 
@@ -111,7 +112,8 @@ Bitmap Fonts::RenderEmoji(const std::string& utf8) {
   if (straight) {
     Premultiply(bitmap);
   } else {
-    std::replace_if(bitmap.Row(0), bitmap.Row(bitmap.Height()), [](Pixel pixel) { return pixel >> 24 == 0; }, 0);
+    std::replace_if(
+        bitmap.Row(0), bitmap.Row(bitmap.Height()), [](Pixel pixel) { return pixel >> 24 == 0; }, 0);
   }
   return bitmap;
 }

@@ -22,8 +22,9 @@ bool IsEmulated() {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Rect ToSdl(PixelRect rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
@@ -62,18 +63,21 @@ class GpuRenderer : public Renderer {
     SDL_Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
       const Vec2 uv(i % 2, i / 2);
-      const Vec2 at = center + ((uv - Vec2{0.5f, 0.5f}) * (size + Vec2{2, 2}) * quad.stretch).Rotated(-quad.angle);
+      const Vec2 at =
+          center + ((uv - Vec2{0.5f, 0.5f}) * (size + Vec2{2, 2}) * quad.stretch).Rotated(-quad.angle);
       corners[i] = {{at.x, at.y}, ToSdl(tint), {uv.x, uv.y}};
     }
     constexpr int kTriangles[] = {0, 1, 2, 2, 1, 3};
     const SDL_Rect clipRect = ToSdl(clip);
     SDL_RenderSetClipRect(_renderer, &clipRect);
-    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture.uploaded.get()), corners, 4, kTriangles, 6);
+    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(texture.uploaded.get()), corners, 4, kTriangles,
+                       6);
   }
 
   Bitmap ReadBack() override {
     Bitmap frame(_screen.w, _screen.h);
-    SDL_RenderReadPixels(_renderer, &_screen, SDL_PIXELFORMAT_ARGB8888, frame.Row(0), _screen.w * sizeof(Pixel));
+    SDL_RenderReadPixels(_renderer, &_screen, SDL_PIXELFORMAT_ARGB8888, frame.Row(0),
+                         _screen.w * sizeof(Pixel));
     return frame;
   }
 

@@ -1,9 +1,10 @@
 #include "platform/graphics/Surface.h"
 
 Surface OpaqueViewOf(const Bitmap& bitmap) {
-  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), 32,
-                                             bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGB888),
-          SDL_FreeSurface};
+  return {
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(),
+                                         32, bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGB888),
+      SDL_FreeSurface};
 }
 
 Bitmap TakeSurface(SDL_Surface* surface) {
