@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Prefs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// While it lives, no file can grow, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit none{0, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+ private:
+  rlimit _before;
+};
+
+class StoreTest : public testing::Test {
+ protected:
+  void Start() { platform.emplace(PlatformOptions{.dataDir = dir.Path(), .headless = true}); }
+
+  void StoreFrame(int number) {
+    Prefs::SetInt("coins", number);
+    Files::Write("a.txt", std::to_string(number));
+    Files::Write("b.txt", std::to_string(number));
+    Prefs::SetString("game", std::to_string(number));
+    Platform::Commit();
+  }
+
+  void ExpectFrame(int number) {
+    const std::string text = std::to_string(number);
+    EXPECT_EQ(Prefs::GetInt("coins"), number);
+    EXPECT_EQ(Prefs::GetString("game"), text);
+    EXPECT_EQ(dir.Read("a.txt"), text);
+    EXPECT_EQ(dir.Read("b.txt"), text);
+  }
+
+  TempDir dir;
+  std::optional<Platform> platform;
+};
+
+TEST_F(StoreTest, KeepsTypesAndBytesOverARestart) {
+  const std::string bytes("a\0\xff'; --", 7);
+  Start();
+  Prefs::SetInt("int", -2147483647 - 1);
+  Prefs::SetFloat("float", 2);
+  Prefs::SetString("digits", "12");
+  Prefs::SetString("empty", "");
+  Prefs::SetString(bytes, bytes);
+  Prefs::SetInt("gone", 1);
+  Platform::Commit();
+  Prefs::DeleteKey("gone");
+  const auto before = Prefs::All();
+
+  Start();
+  EXPECT_EQ(Prefs::All(), before);
+  EXPECT_FALSE(Prefs::HasKey("gone"));
+  EXPECT_EQ(Prefs::GetInt("digits", 7), 7);
+}
+
+TEST_F(StoreTest, AKillAtAnyMomentLeavesWholeFrames) {
+  for (int round = 0; round < 25; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Start();
+      StoreFrame(Prefs::GetInt("coins") + 1);
+      close(ready[1]);
+      for (;;) StoreFrame(Prefs::GetInt("coins") + 1);
+    }
+    close(ready[1]);
+    char none;
+    ASSERT_EQ(read(ready[0], &none, 1), 0);
+    close(ready[0]);
+    usleep(round * 137);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Start();
+    EXPECT_GT(Prefs::GetInt("coins"), round);
+    ExpectFrame(Prefs::GetInt("coins"));
+    platform.reset();
+  }
+}
+
+TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  const std::string sound = dir.Read("preferences.db");
+  const std::pair<const char*, std::string> cases[] = {
+      {"preferences.db.damaged", "this is not a database"},
+      {"preferences.db.damaged2", sound.substr(0, sound.size() / 2)},
+      {"preferences.db.damaged3", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')},
+  };
+  for (const auto& [aside, damaged] : cases) {
+    dir.Write("preferences.db", damaged);
+    Start();
+    EXPECT_EQ(dir.Read(aside), damaged);
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    StoreFrame(2);
+    Start();
+    ExpectFrame(2);
+    platform.reset();
+  }
+}
+
+TEST_F(StoreTest, OnAFullDiskPlayGoesOnAndTheNextChangeStoresEverything) {
+  Start();
+  StoreFrame(1);
+  {
+    const FullDisk full;
+    StoreFrame(2);
+    EXPECT_FALSE(Files::WriteNow("a.txt", "3"));
+  }
+  EXPECT_EQ(Files::Read("a.txt"), "2");
+  EXPECT_EQ(dir.Read("a.txt"), "1");
+  Prefs::SetInt("other", 1);
+  Platform::Commit();
+  ExpectFrame(2);
+}
+
+TEST_F(StoreTest, AWholeRunOnAFullDiskKeepsTheOldData) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  {
+    const FullDisk full;
+    Start();
+    ExpectFrame(1);
+    StoreFrame(2);
+    platform.reset();
+  }
+  Start();
+  ExpectFrame(1);
+}
+
+TEST_F(StoreTest, AFileThatCannotBePlacedArrivesAtTheNextStart) {
+  std::filesystem::create_directory(dir.PathOf("a.txt.new"));
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  EXPECT_FALSE(dir.Has("a.txt"));
+  std::filesystem::remove(dir.PathOf("a.txt.new"));
+  Start();
+  ExpectFrame(1);
+}
+
+TEST_F(StoreTest, RefusesADirectoryThatIsInUseOrUnusable) {
+  Start();
+  EXPECT_THROW(Platform({.dataDir = dir.Path(), .headless = true}), StartError);
+  EXPECT_THROW(Platform({.dataDir = dir.PathOf("lock/below"), .headless = true}), StartError);
+  StoreFrame(1);
+  ExpectFrame(1);
+}
+
+TEST_F(StoreTest, NamesCannotLeaveTheDirectory) {
+  dir.Write("outside", "kept");
+  platform.emplace(PlatformOptions{.dataDir = dir.PathOf("data"), .headless = true});
+  for (const std::string& name :
+       {std::string("../outside"), std::string("a/../../outside"), dir.PathOf("outside")}) {
+    EXPECT_FALSE(Files::Read(name));
+    EXPECT_FALSE(Files::WriteNow(name, "lost"));
+    EXPECT_FALSE(Files::Delete(name));
+    Files::Write(name, "lost");
+    Platform::Commit();
+  }
+  EXPECT_EQ(dir.Read("outside"), "kept");
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsMovedAside) {
+  dir.Write("profile.txt/inside", "kept");
+  Start();
+  EXPECT_FALSE(Files::Read("profile.txt"));
+  EXPECT_EQ(dir.Read("profile.txt.damaged/inside"), "kept");
+}
+
+TEST_F(StoreTest, ALogDropsItsOldestWholeLines) {
+  Start();
+  for (int line = 100; line < 200; ++line) {
+    Files::AppendLine("log", std::to_string(line), 42);
+    const std::string log = dir.Read("log");
+    ASSERT_LE(log.size(), 42u);
+    ASSERT_EQ(log.size() % 4, 0u);
+    ASSERT_TRUE(log.ends_with(std::to_string(line) + "\n"));
+  }
+  EXPECT_TRUE(dir.Read("log").ends_with("198\n199\n"));
+}
+
+}  // namespace
