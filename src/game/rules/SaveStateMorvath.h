@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/storage/Record.h"
+
 struct PlayerStateMorvath {
   int Index = 0;
   bool IsActive = false;
@@ -19,6 +21,7 @@ struct PlayerStateMorvath {
   bool SaidHand = false;
 
   bool operator==(const PlayerStateMorvath&) const = default;
+  RECORD_FIELDS(Index, IsActive, BotProfileIndex, Hand, ScoreHand, cardList, ThrownCard, IsCardThrown, SaidHand)
 };
 
 struct SaveStateMorvath {
@@ -33,6 +36,7 @@ struct SaveStateMorvath {
   int EntryFee = 0;
 
   bool operator==(const SaveStateMorvath&) const = default;
+  RECORD_FIELDS(PlayerList, GameRound, AllthrownCardlist, CurrentThrownCards, TotalScores, PlayerTurn, NewRoundStarting, AllPlayerSaidTheirHandPoints, EntryFee)
 };
 
 std::string WriteSaveState(const SaveStateMorvath& state);
