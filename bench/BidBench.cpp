@@ -15,6 +15,7 @@ static void BidSimulation(benchmark::State& state) {
   }
 
   std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(PredictTricks(deals[next++ % deals.size()], FirstBidderOf(1), false));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(PredictTricks(deals[next++ % deals.size()], FirstBidderOf(1), false));
 }
 BENCHMARK(BidSimulation)->Unit(benchmark::kMicrosecond);

@@ -36,5 +36,6 @@ inline int CardBackSelectedInt() { return Prefs::GetInt("CardBackNum"); }
 
 inline bool FirstTrumpBreakInGame = false;  // A spade has been played on another suit in this round.
 inline bool MorvathSaveDataLoaded = false;  // A saved game has been restored in this visit to the table.
+inline bool TestMode = false;               // Set by the splash.
 
 }  // namespace Constant

@@ -4,4 +4,6 @@
 
 std::string WriteSaveState(const SaveStateMorvath& state) { return Json::Write(state); }
 
-std::optional<SaveStateMorvath> ParseSaveState(std::string_view json) { return Json::Parse<SaveStateMorvath>(json); }
+std::optional<SaveStateMorvath> ParseSaveState(std::string_view json) {
+  return Json::Parse<SaveStateMorvath>(json);
+}

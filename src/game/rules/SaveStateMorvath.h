@@ -21,7 +21,8 @@ struct PlayerStateMorvath {
   bool SaidHand = false;
 
   bool operator==(const PlayerStateMorvath&) const = default;
-  RECORD_FIELDS(Index, IsActive, BotProfileIndex, Hand, ScoreHand, cardList, ThrownCard, IsCardThrown, SaidHand)
+  RECORD_FIELDS(Index, IsActive, BotProfileIndex, Hand, ScoreHand, cardList, ThrownCard, IsCardThrown,
+                SaidHand)
 };
 
 struct SaveStateMorvath {
@@ -36,7 +37,8 @@ struct SaveStateMorvath {
   int EntryFee = 0;
 
   bool operator==(const SaveStateMorvath&) const = default;
-  RECORD_FIELDS(PlayerList, GameRound, AllthrownCardlist, CurrentThrownCards, TotalScores, PlayerTurn, NewRoundStarting, AllPlayerSaidTheirHandPoints, EntryFee)
+  RECORD_FIELDS(PlayerList, GameRound, AllthrownCardlist, CurrentThrownCards, TotalScores, PlayerTurn,
+                NewRoundStarting, AllPlayerSaidTheirHandPoints, EntryFee)
 };
 
 std::string WriteSaveState(const SaveStateMorvath& state);

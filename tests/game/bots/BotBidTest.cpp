@@ -19,14 +19,19 @@ bool IsLegal(PlayingCard card, CardSpan hand, CardSpan trick) {
   const auto duty = [&](PlayingCard c) {
     return trick.empty() ? 0 : 2 * (c.Type() == trick[0].Type()) + IsCurrentCardLarger(WinningCard(trick), c);
   };
-  return CheckCardInList(hand, card) && !FirstCard(hand, [&](PlayingCard other) { return duty(other) > duty(card); });
+  return CheckCardInList(hand, card) &&
+         !FirstCard(hand, [&](PlayingCard other) { return duty(other) > duty(card); });
 }
 
 }  // namespace
 
 TEST(BotBid, IsOneUnderThePredictionButCoversSureTricks) {
-  for (auto [hand, predicted, bid] : {std::tuple{"KS KH", 0, 1}, {"2S", 5, 4}, {"2S", 9, 7}, {"TS JS QS KS AS", 3, 4},
-                                      {"QS AS QH KH AH", 0, 3}, {"KS AS 2H 3H KH AH", 0, 3},
+  for (auto [hand, predicted, bid] : {std::tuple{"KS KH", 0, 1},
+                                      {"2S", 5, 4},
+                                      {"2S", 9, 7},
+                                      {"TS JS QS KS AS", 3, 4},
+                                      {"QS AS QH KH AH", 0, 3},
+                                      {"KS AS 2H 3H KH AH", 0, 3},
                                       {"KS AS 2H 3H 4H AH 2D AD", 0, 3}}) {
     EXPECT_EQ(HandLogicBot(Cards(hand), predicted), bid) << hand;
   }
@@ -61,7 +66,8 @@ TEST(Bots, PlayTenThousandRandomDealsByTheRules) {
         CardList& hand = hands[SeatAfter(leader, place)];
         const CardSpan trick = CardSpan(played).last(place);
         const PlayingCard card = ChooseBotCard(hand, trick, played);
-        ASSERT_TRUE(IsLegal(card, hand, trick)) << CardText(card) << " of " << CardText(hand) << " on " << CardText(trick);
+        ASSERT_TRUE(IsLegal(card, hand, trick))
+            << CardText(card) << " of " << CardText(hand) << " on " << CardText(trick);
         std::erase(hand, card);
         played.push_back(card);
       }

@@ -11,7 +11,8 @@ inline constexpr std::string_view kRankLetters = "A23456789TJQK", kSuitLetters =
 inline CardList Cards(std::string_view text) {
   CardList cards;
   for (std::size_t i = 0; i < text.size(); i += 3) {
-    cards.push_back({static_cast<int>(kSuitLetters.find(text[i + 1]) * kSuitSize + kRankLetters.find(text[i]))});
+    cards.push_back(
+        {static_cast<int>(kSuitLetters.find(text[i + 1]) * kSuitSize + kRankLetters.find(text[i]))});
   }
   return cards;
 }

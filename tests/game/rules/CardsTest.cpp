@@ -9,29 +9,36 @@ TEST(PlayingCard, IndexGivesSuitRankAndColour) {
   const PlayingCard ace{26}, king{51};
   EXPECT_EQ(std::tuple(SuitName(ace.Type()), ace.CardNum(), ace.PowerVal(), ace.SerialNum(), ace.Color()),
             std::tuple("clubs", 1, 14, 13, "black"));
-  EXPECT_EQ(std::tuple(SuitName(king.Type()), king.CardNum(), king.PowerVal(), king.SerialNum(), king.Color()),
-            std::tuple("diamond", 13, 13, 12, "red"));
+  EXPECT_EQ(
+      std::tuple(SuitName(king.Type()), king.CardNum(), king.PowerVal(), king.SerialNum(), king.Color()),
+      std::tuple("diamond", 13, 13, 12, "red"));
   EXPECT_EQ(IndexNumberAccordingToType("diamond"), 1);
   EXPECT_EQ(IndexNumberAccordingToType("heart"), 3);
   EXPECT_EQ(IndexNumberAccordingToType("Spade"), 100);
 }
 
 TEST(Trick, GoesToTheHighestSpadeElseTheHighestOfTheLedSuit) {
-  for (auto [trick, seat] : {std::pair{"KC AC", 0}, {"2S AH", 3}, {"5H KD AC 4H", 3}, {"5H KD 2S AH", 1}, {"5H KD 2S 3S", 2}}) {
+  for (auto [trick, seat] :
+       {std::pair{"KC AC", 0}, {"2S AH", 3}, {"5H KD AC 4H", 3}, {"5H KD 2S AH", 1}, {"5H KD 2S 3S", 2}}) {
     EXPECT_EQ(WinningSeat(Cards(trick), 3), seat) << trick;
   }
 }
 
 TEST(CardQueries, MostFrequentSuitBreaksTiesInAFixedOrder) {
-  for (auto [cards, suit] : {std::pair{"", Suit::clubs}, {"2S 2D", Suit::diamond}, {"2S 2D 2H", Suit::heart},
-                             {"2S 2H 2C", Suit::clubs}, {"2S 3S 2D 2H 2C", Suit::spade}}) {
+  for (auto [cards, suit] : {std::pair{"", Suit::clubs},
+                             {"2S 2D", Suit::diamond},
+                             {"2S 2D 2H", Suit::heart},
+                             {"2S 2H 2C", Suit::clubs},
+                             {"2S 3S 2D 2H 2C", Suit::spade}}) {
     EXPECT_EQ(MaxnumTaasType(Cards(cards)), suit) << cards;
   }
 }
 
 TEST(CardQueries, TopCardNeedsEveryHigherCardPlayed) {
-  const struct { const char *hand, *played, *top; } cases[] = {
-      {"TH KH", "AH", "KH"}, {"TH KH", "AS", ""}, {"KH AH", "", "AH"}, {"TH", "AH KH JH", ""},
+  const struct {
+    const char *hand, *played, *top;
+  } cases[] = {
+      {"TH KH", "AH", "KH"},          {"TH KH", "AS", ""}, {"KH AH", "", "AH"}, {"TH", "AH KH JH", ""},
       {"9H TH", "AH KH QH JH", "TH"}, {"AS", "", ""}};
   for (const auto& c : cases) {
     const auto top = HighestTopCardOfType(Cards(c.hand), Cards(c.played), Suit::heart);
@@ -54,7 +61,9 @@ TEST(CardQueries, BothHandOrdersPutTheAceLast) {
 }
 
 TEST(LegalMoves, OfferTheHumanWhatTheRulesAllow) {
-  const struct { const char *why, *hand, *trick, *legal, *withAutoPlay; } cases[] = {
+  const struct {
+    const char *why, *hand, *trick, *legal, *withAutoPlay;
+  } cases[] = {
       {"lead", "2S 3H 4C", "", "2S 3H 4C", "2S 3H 4C"},
       {"must beat", "AS 2H TH KH", "5H 9H", "TH KH", "TH KH"},
       {"must beat, last", "AS 2H TH KH", "5H 9H 2C", "TH KH", "TH"},

@@ -28,7 +28,8 @@ State Dealt(const PerSeat<CardList>& hands, int round) {
   state.NewRoundStarting = round > 1;  // Stays set once a round has been scored.
   state.TotalScores.assign((round - 1) * kSeatCount, 2.1f);
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    state.PlayerList.push_back({.Index = seat, .BotProfileIndex = seat, .cardList = IndexesOfCards(hands[seat])});
+    state.PlayerList.push_back(
+        {.Index = seat, .BotProfileIndex = seat, .cardList = IndexesOfCards(hands[seat])});
   }
   return state;
 }
@@ -53,7 +54,8 @@ std::vector<Save> SavesOfRound(int round) {
   for (int thrown = 1; thrown <= kDeckSize; ++thrown) {
     std::vector<int>& hand = state.PlayerList[turn].cardList;
     const int card = ChooseBotCard(CardsOfIndexes(hand), CardsOfIndexes(state.CurrentThrownCards),
-                                   CardsOfIndexes(state.AllthrownCardlist)).Index;
+                                   CardsOfIndexes(state.AllthrownCardlist))
+                         .Index;
     std::erase(hand, card);
     state.CurrentThrownCards.push_back(card);
     state.AllthrownCardlist.push_back(card);
@@ -113,7 +115,11 @@ TEST(SavedGame, KeepsItsStoredForm) {
 TEST(SavedGame, RefusesGamesThatCannotHaveBeenPlayed) {
   const std::vector<Save> saves = SavesOfRound(2);
   const State bidding = saves[1].state, midTrick = saves[11].state, lastCard = SavesOfRound(5).back().state;
-  const struct { const char* why; State state; void (*damage)(State&); } cases[] = {
+  const struct {
+    const char* why;
+    State state;
+    void (*damage)(State&);
+  } cases[] = {
       {"three seats", midTrick, [](State& s) { s.PlayerList.pop_back(); }},
       {"seat number", midTrick, [](State& s) { s.PlayerList[1].Index = 2; }},
       {"bot profile", midTrick, [](State& s) { s.PlayerList[3].BotProfileIndex = kProfiles; }},
@@ -127,13 +133,15 @@ TEST(SavedGame, RefusesGamesThatCannotHaveBeenPlayed) {
       {"card missing", midTrick, [](State& s) { s.PlayerList[0].cardList.pop_back(); }},
       {"card doubled", midTrick, [](State& s) { s.PlayerList[0].cardList[0] = s.AllthrownCardlist[0]; }},
       {"card out of range", midTrick, [](State& s) { s.PlayerList[0].cardList[0] = 52; }},
-      {"uneven hands", bidding, [](State& s) {
+      {"uneven hands", bidding,
+       [](State& s) {
          s.PlayerList[0].cardList.push_back(s.PlayerList[1].cardList.back());
          s.PlayerList[1].cardList.pop_back();
        }},
       {"trick too short", midTrick, [](State& s) { s.CurrentThrownCards.pop_back(); }},
       {"trick doubled", midTrick, [](State& s) { s.CurrentThrownCards[0] = s.CurrentThrownCards[1]; }},
-      {"trick from a hand", midTrick, [](State& s) { s.CurrentThrownCards[0] = s.PlayerList[0].cardList[0]; }},
+      {"trick from a hand", midTrick,
+       [](State& s) { s.CurrentThrownCards[0] = s.PlayerList[0].cardList[0]; }},
       {"play without a bid", midTrick, [](State& s) { s.PlayerList[1].Hand = 0; }},
       {"bot bids eight", midTrick, [](State& s) { s.PlayerList[1].Hand = 8; }},
       {"bid out of turn", bidding, [](State& s) { std::swap(s.PlayerList[2].Hand, s.PlayerList[0].Hand); }},

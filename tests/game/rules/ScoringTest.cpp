@@ -16,8 +16,13 @@ TEST(Score, PaysTheBidAndATenthPerExtraTrick) {
 }
 
 TEST(Score, AddsPointsAndTenthsApart) {
-  for (auto [a, b, sum] : {std::tuple{26, 25, "5.1"}, {99, 1, "10.0"}, {23, -50, "-3.3"}, {-33, 42, "1.5"},
-                           {23, -20, "0.3"}, {-38, 14, "-1.2"}, {-28, 14, "0.2"}}) {
+  for (auto [a, b, sum] : {std::tuple{26, 25, "5.1"},
+                           {99, 1, "10.0"},
+                           {23, -50, "-3.3"},
+                           {-33, 42, "1.5"},
+                           {23, -20, "0.3"},
+                           {-38, 14, "-1.2"},
+                           {-28, 14, "0.2"}}) {
     EXPECT_EQ(CalcHaat({a}, {b}).Text(), sum) << a << " + " << b;
   }
 }
@@ -32,7 +37,12 @@ TEST(Score, TotalsEachSeatAndNoticesCarriedTenths) {
 }
 
 TEST(Payout, FollowsRankStakeAndDoubling) {
-  const struct { const char* why; PerSeat<Score> totals; int stake; PerSeat<int> coins; } cases[] = {
+  const struct {
+    const char* why;
+    PerSeat<Score> totals;
+    int stake;
+    PerSeat<int> coins;
+  } cases[] = {
       {"tie and a negative total", {{{123}, {123}, {80}, {-20}}}, 300, {800, 800, -200, -600}},
       {"double win", {{{200}, {150}, {100}, {50}}}, 300, {1200, -200, -400, -600}},
       {"thirds", {{{100}, {199}, {50}, {10}}}, 100, {-33, 200, -66, -100}},
@@ -54,10 +64,13 @@ TEST(Payout, OnlyAMadeBidOfEightWinsOutright) {
 TEST(Constant, AmountsGrowWithTheLevel) {
   using namespace Constant;
   using Amounts = std::array<int, 7>;
-  for (auto [level, amounts] : {std::pair{1, Amounts{2, 5, 10, 1, 20, 5, 25}}, {3, {2, 5, 10, 2, 20, 5, 25}},
+  for (auto [level, amounts] : {std::pair{1, Amounts{2, 5, 10, 1, 20, 5, 25}},
+                                {3, {2, 5, 10, 2, 20, 5, 25}},
                                 {10, {6, 10, 30, 4, 60, 10, 75}}}) {
     EXPECT_EQ((Amounts{RoundCompleteXpValue(level), RoundCompleteCoinValue(level), GameCompleteXpValue(level),
-                       GamePtsXpFactor(level), GameWinXpValue(level), GameLossXpValue(level), Win8BidXpValue(level)}), amounts);
+                       GamePtsXpFactor(level), GameWinXpValue(level), GameLossXpValue(level),
+                       Win8BidXpValue(level)}),
+              amounts);
   }
   EXPECT_EQ(GamePtsXpValue(10, {129}), 48);
   EXPECT_EQ(GamePtsXpValue(10, {-33}), 0);
