@@ -1,0 +1,26 @@
+// An amount of an item, as daily rewards and achievements give it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/storage/Record.h"
+
+struct ImageData {
+  std::string identifier;  // In the image registry.
+  RECORD_FIELDS(identifier)
+};
+
+struct ItemData {
+  std::string title, identifier, detail;
+  int is_currency = 0;
+  ImageData image;
+  RECORD_FIELDS(title, identifier, detail, is_currency, image)
+};
+
+struct RewardData {
+  int amount = 0;
+  std::string itemIdentifier;
+  std::optional<ItemData> item;  // Not stored: resolve it from the reward item list after loading.
+  RECORD_FIELDS(amount, itemIdentifier)
+};
