@@ -1,0 +1,26 @@
+// One achievement with the player's progress on it, as it is shipped, downloaded and stored.
+#pragma once
+
+#include <memory>
+
+#include "player/rewards/RewardData.h"
+
+struct InfoData {
+  std::string title, identifier, detail;
+  int active = 0;
+  RECORD_FIELDS(title, identifier, detail, active)
+};
+
+struct AchievementData {
+  std::string achievementName;
+  InfoData item;
+  std::vector<RewardData> rewards;
+  bool locked = false;  // True until it is completed.
+  bool claimed = false;
+  UnlockCondition unlockCondition;
+  RECORD_FIELDS(achievementName, item, rewards, locked, claimed, unlockCondition)
+};
+
+// Records are shared between the store and whatever shows them.
+using AchievementRef = std::shared_ptr<AchievementData>;
+using AchievementRefs = std::vector<AchievementRef>;

@@ -1,0 +1,18 @@
+// Identifiers of the pictures for amounts of a currency, to be looked up with Images::GetImage.
+#pragma once
+
+#include "player/currency/ECurrency.h"
+
+namespace CurrencyNames {
+
+inline constexpr auto coin_single = "coin", coin_small_heap = "coin_small_heap",
+                      coin_big_heap = "coin_multiple";
+inline constexpr auto gem_single = "gem", gem_heap = "gem_heap", gem_big_heap = "gem_big_heap";
+
+inline std::string GetCurrencyImage(int coinValueToGet, ECurrency currency) {
+  if (currency == ECurrency::gem) return coinValueToGet < 2 ? gem_single : gem_heap;
+  if (coinValueToGet == 1) return coin_single;
+  return coinValueToGet >= 50 ? coin_big_heap : coin_small_heap;
+}
+
+}  // namespace CurrencyNames

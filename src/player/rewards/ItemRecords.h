@@ -1,0 +1,24 @@
+// The small records that reward items, achievements and the inventory share.
+#pragma once
+
+#include <string>
+
+#include "core/storage/Record.h"
+
+struct ImageData {
+  std::string identifier;
+  RECORD_FIELDS(identifier)
+};
+
+struct CategoryData {
+  std::string identifier, title, detail;
+  ImageData image;
+  RECORD_FIELDS(identifier, title, detail, image)
+};
+
+struct UnlockCondition {
+  std::string identifier;  // What is counted: the name of a statistic or a currency.
+  int valueToUnlock = 0, valueObtained = 0;
+  std::string gameMode;  // Empty: any.
+  RECORD_FIELDS(identifier, valueToUnlock, valueObtained, gameMode)
+};
