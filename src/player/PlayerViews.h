@@ -3,9 +3,9 @@
 //   BuildProfileHeader(bar.Add("Profile", {174, -56}, kProfileHeaderSize).SetAnchor(Anchor::TopLeft));
 #pragma once
 
+#include "core/state/ECurrency.h"
 #include "engine/draw/Image.h"
 #include "engine/widgets/Button.h"
-#include "player/currency/ECurrency.h"
 #include "player/profile/EPlayerStats.h"
 #include "ui/theme/Theme.h"
 

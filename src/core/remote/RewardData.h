@@ -13,7 +13,7 @@ struct ImageData {
 
 struct ItemData {
   std::string title, identifier, detail;
-  int is_currency = 0;
+  int is_currency = 1;  // 1: `identifier` names a currency.
   ImageData image;
   RECORD_FIELDS(title, identifier, detail, is_currency, image)
 };

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "player/rewards/RewardData.h"
+#include "player/rewards/ItemRecords.h"
 
 struct InfoData {
   std::string title, identifier, detail;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/scene/Event.h"
 #include "player/achievements/AchievementData.h"
 
 namespace Achievements {

@@ -2,8 +2,10 @@
 // and the integer's limit.
 #pragma once
 
+#include <string>
+
+#include "core/state/ECurrency.h"
 #include "engine/scene/Event.h"
-#include "player/currency/ECurrency.h"
 
 namespace Currency {
 

@@ -1,7 +1,9 @@
 // Identifiers of the pictures for amounts of a currency, to be looked up with Images::GetImage.
 #pragma once
 
-#include "player/currency/ECurrency.h"
+#include <string>
+
+#include "core/state/ECurrency.h"
 
 namespace CurrencyNames {
 

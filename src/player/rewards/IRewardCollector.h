@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "core/state/ECurrency.h"
 #include "engine/Engine.h"
 #include "engine/draw/Image.h"
-#include "player/currency/ECurrency.h"
 
 enum class ParticleCollectAnimation { spreadAndCollect, directCollect };
 

@@ -1,14 +1,9 @@
-// The small records that reward items, achievements and the inventory share.
+// The small records that achievements and the inventory share.
 #pragma once
 
 #include <string>
 
-#include "core/storage/Record.h"
-
-struct ImageData {
-  std::string identifier;
-  RECORD_FIELDS(identifier)
-};
+#include "core/remote/RewardData.h"
 
 struct CategoryData {
   std::string identifier, title, detail;
