@@ -34,5 +34,22 @@ endforeach()
 copy_asset(${TEXT_FONT} fonts/Quicksand-Bold.ttf)
 copy_asset(${EMOJI_FONT} fonts/NotoColorEmoji.ttf)
 
+include(${CMAKE_SOURCE_DIR}/tools/cards/Cards.cmake)
+write_cards(${CMAKE_BINARY_DIR}/cards)
+foreach(name ${card_svgs})
+  bake_asset(${CMAKE_BINARY_DIR}/cards/${name} art/${name})
+endforeach()
+
+add_executable(make_sounds tools/sounds/main.cpp tools/sounds/Track.cpp)
+target_compile_options(make_sounds PRIVATE -O2 -fno-sanitize=all)
+target_link_options(make_sounds PRIVATE -fno-sanitize=all)
+set(sounds click coin blast card_spread card_swap game_completed notification round_complete level_up
+           city_unlock tick pop music)
+list(TRANSFORM sounds REPLACE ".+" "${asset_dir}/sounds/\\0.wav")
+add_custom_command(OUTPUT ${sounds} DEPENDS make_sounds COMMENT "Synthesising the sounds" VERBATIM
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${asset_dir}/sounds
+                   COMMAND make_sounds ${asset_dir}/sounds)
+list(APPEND asset_files ${sounds})
+
 add_custom_target(assets ALL DEPENDS ${asset_files})
 add_dependencies(platform assets)  # Whatever links the platform reads them.
