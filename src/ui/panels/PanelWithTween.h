@@ -40,18 +40,20 @@ class PanelWithTween : public Component {
   bool CanCloseWithOverlayPanel = false;
   bool IgnorePanelController = false;
 
+  Event<> OnDismissed;  // By its close button or its overlay, once the close has begun.
+
  private:
   void OnEnable() override;
   void OnDisable() override;
 
+  void Dismiss();
   bool BeginClosing();
   void PlayOpening();
   void PlayClosing();
   void StopAnimations();
-  Vec2 SlideDirection(AnimationAction action) const;
 
   Ref<Node> _body, _overlay;
-  Ref<Touchable> _shield;
+  Ref<Node> _shield;
   Vec2 _home;
   int _index = 0;
   bool _disabledCalled = false;
