@@ -3,17 +3,16 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "core/util/Singleton.h"
 
 struct PanelsHandlerEvent {
   static inline Event<int> InformPanelClose, RequestPanelClose;
   static inline Event<> OnForceCLoseAllPanels, OnRequestExitPanelOpen;
 };
 
-class ScenePanelsManager : public Component {
+class ScenePanelsManager : public Component, public Singleton<ScenePanelsManager> {
  public:
   ScenePanelsManager();
-  static ScenePanelsManager* GetInstance();
 
   int GetMyIndex();
   bool IsPanelOpen() const { return !_openPanelIndexList.empty(); }
