@@ -93,7 +93,8 @@ void DialogueBox::ShowButton(Button& button, const std::string& text, const char
 
 void DialogueBox::ShowRewardVideoBtn(const std::string& text, const RewardAdRequest& request) {
   if (auto* ads = AdService::Find()) ads->LoadRewardAdIfNotLoaded();
-  if (!_answers.rewardedAd) _answers.rewardedAd = [this, request] { AdService::ShowRewardAds(*this, request); };
+  if (!_answers.rewardedAd)
+    _answers.rewardedAd = [this, request] { AdService::ShowRewardAds(*this, request); };
   ShowButton(*_view.RewardVideoButton, text, "Watch Ad");
 }
 

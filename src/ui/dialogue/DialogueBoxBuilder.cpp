@@ -55,7 +55,7 @@ DialogueBox& BuildDialogueBox(Node& parent, std::string name, bool withImage) {
   Button& yes = Kit::TextButton(buttons.Add("PositiveButton", {}, kButtonSize), "Yes");
   Button& ok = Kit::TextButton(buttons.Add("NeutralButton", {}, kButtonSize), "OK");
   Button& ad = Kit::TextButton(buttons.Add("RewardVideoButton", {}, {320, 72}), "", Tone::Green, "icons/ad");
-  return panel.root.Attach<DialogueBox>(DialogueBox::View{
-      panel.tween, panel.title, message, image, panel.root.Find("Overlay")->Get<Box>(), ribbon, buttons, yes, no,
-      ok, ad, panel.body.Find("CloseButton")->Get<Button>()});
+  return panel.root.Attach<DialogueBox>(
+      DialogueBox::View{panel.tween, panel.title, message, image, panel.root.Find("Overlay")->Get<Box>(),
+                        ribbon, buttons, yes, no, ok, ad, panel.body.Find("CloseButton")->Get<Button>()});
 }

@@ -12,7 +12,8 @@ MessagePanelTemplate Dialogue(const char* name, bool withImage) {
 }
 
 MessagePanelTemplate TemplateFor(const PanelMessage& record) {
-  if (std::holds_alternative<AdConfirmativePanelMessage>(record)) return Dialogue("DialogueBoxForAdConfirmation", true);
+  if (std::holds_alternative<AdConfirmativePanelMessage>(record))
+    return Dialogue("DialogueBoxForAdConfirmation", true);
   if (!CommonPart(record).image.empty()) return Dialogue("DialogueBoxWithImage", true);
   return Dialogue("DialogueBoxWithOutImage", false);
 }

@@ -14,7 +14,9 @@ class OverlayButton : public Button {
   Ref<PanelWithTween> _panel;
 };
 
-bool IsPop(AnimationAction action) { return action == AnimationAction::popUp || action == AnimationAction::popIn; }
+bool IsPop(AnimationAction action) {
+  return action == AnimationAction::popUp || action == AnimationAction::popIn;
+}
 
 // Zero for an animation that does not slide.
 Vec2 Heading(AnimationAction action) {

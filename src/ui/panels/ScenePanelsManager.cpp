@@ -25,7 +25,9 @@ void ScenePanelsManager::CloseAllPanels() {
   _currentPanelIndex = 0;
 }
 
-void ScenePanelsManager::CloseCurrentPanel() { PanelsHandlerEvent::RequestPanelClose.Raise(_currentPanelIndex); }
+void ScenePanelsManager::CloseCurrentPanel() {
+  PanelsHandlerEvent::RequestPanelClose.Raise(_currentPanelIndex);
+}
 
 void ScenePanelsManager::BackButtonPressed() {
   if (!IsPanelOpen()) PanelsHandlerEvent::OnRequestExitPanelOpen.Raise();

@@ -38,7 +38,8 @@ Node& AddFace(Button& button, Tone tone) {
 
   Node& face = node.Add("Face").Stretch();
   const Color rim = kWhite.WithAlpha(tone == Tone::Blue ? 0.28f : 0.4f);
-  face.Attach<Box>(BoxStyle{FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow});
+  face.Attach<Box>(
+      BoxStyle{FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow});
   button.Listen(button.OnInteractableChanged, [&face](bool on) { face.SetAlpha(on ? 1 : kDisabledAlpha); });
   return face;
 }
@@ -57,7 +58,9 @@ Label& AddRibbon(Node& body, const std::string& title) {
   const float width = std::clamp(title.size() * 19.f + 90, 380.f, std::max(380.f, body.Size().x - 140));
   Node& ribbon = body.Add("Ribbon", {0, -2}, {width, 66}).SetAnchor(Anchor::Top).SetActive(!title.empty());
   ribbon.Attach<Box>(BoxStyle{Theme::kGold, 22, {}, 0, Theme::kSoftShadow});
-  return ribbon.Add("Title").Stretch({24, 0, 24, 0}).Attach<Label>(title, Theme::Colored(Theme::kTitle, Theme::kOnGold));
+  return ribbon.Add("Title")
+      .Stretch({24, 0, 24, 0})
+      .Attach<Label>(title, Theme::Colored(Theme::kTitle, Theme::kOnGold));
 }
 
 }  // namespace
@@ -80,11 +83,14 @@ Button& TextButton(Node& node, std::string text, Tone tone, const Sprite& icon) 
   Button& button = BareButton(node);
   Node& face = AddFace(button, tone);
   const float height = node.Size().y, iconSize = icon.empty() ? 0 : height * 0.52f;
-  if (!icon.empty()) AddIcon(face, icon, tone, {20 + iconSize / 2, 0}, iconSize).GetNode().SetAnchor(Anchor::Left);
+  if (!icon.empty())
+    AddIcon(face, icon, tone, {20 + iconSize / 2, 0}, iconSize).GetNode().SetAnchor(Anchor::Left);
   const TextStyle style{.size = std::min(30.f, height * 0.5f),
                         .color = InkOf(tone),
                         .shadow = tone == Tone::Gold ? kClear : kBlack.WithAlpha(0.25f)};
-  face.Add("Text").Stretch({icon.empty() ? 14 : 28 + iconSize, 0, 14, 0}).Attach<Label>(std::move(text), style);
+  face.Add("Text")
+      .Stretch({icon.empty() ? 14 : 28 + iconSize, 0, 14, 0})
+      .Attach<Label>(std::move(text), style);
   return button;
 }
 

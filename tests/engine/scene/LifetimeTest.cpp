@@ -79,7 +79,9 @@ TEST_F(LifetimeTest, AComponentMayDestroyItselfInsideItsOwnSequence) {
 TEST_F(LifetimeTest, AComponentMayDestroyItselfInsideItsTweenOrHandler) {
   Ref<Recorder> tweened = StartedRecorder(Root()), listening = StartedRecorder(Root());
   int calls = 0;
-  tweened->Tween().Call([&] { tweened->GetNode().Destroy(); }).Call([&] { ++calls; }).OnComplete([&] { ++calls; });
+  tweened->Tween().Call([&] { tweened->GetNode().Destroy(); }).Call([&] { ++calls; }).OnComplete([&] {
+    ++calls;
+  });
   Event<> event;
   listening->Listen(event, [&] { listening->GetNode().Destroy(); });
   listening->Listen(event, [&] { ++calls; });

@@ -79,9 +79,16 @@ TEST_F(SequenceTest, ReplacingASequenceStopsItAndTheTweenThatItAwaits) {
 TEST_F(SequenceTest, TweenStepsRunTogetherOrInTurnAndEndExactly) {
   Node& node = Root().Add("Node");
   float xAtCall = 0;
-  Owner().Tween(node).JumpTo({100, 0}, 50, 1, 1).With(Ease::Linear).ScaleTo(2, 0.5f)
-      .Call([&] { xAtCall = node.Position().x; }).MoveThrough({{0, 80}, {7, 7}}, 0.5f).Then()
-      .Shake({20, 20}, 0.3f).PunchScale(0.5f, 0.3f);
+  Owner()
+      .Tween(node)
+      .JumpTo({100, 0}, 50, 1, 1)
+      .With(Ease::Linear)
+      .ScaleTo(2, 0.5f)
+      .Call([&] { xAtCall = node.Position().x; })
+      .MoveThrough({{0, 80}, {7, 7}}, 0.5f)
+      .Then()
+      .Shake({20, 20}, 0.3f)
+      .PunchScale(0.5f, 0.3f);
   Frames(30);
   EXPECT_NEAR(node.Position().y, 50, 0.1);
   EXPECT_NEAR(node.Scale().x, 2, 0.001);

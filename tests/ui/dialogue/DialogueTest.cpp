@@ -1,0 +1,105 @@
+#include "support/EngineTest.h"
+#include "ui/dialogue/MessagePanelsHandler.h"
+#include "ui/panels/ScenePanelsManager.h"
+
+namespace {
+
+class DialogueTest : public EngineTest {
+ protected:
+  DialogueTest() {
+    Root().Attach<ScenePanelsManager>();
+    BuildMessagePanels(Root());
+  }
+
+  ActionDelegate Note(const char* what) {
+    return [this, what] { ran += what; };
+  }
+
+  ConfirmativePanelMessage Question() {
+    ConfirmativePanelMessage question;
+    question.message = "Sure?";
+    question.positiveAction = Note("yes");
+    question.negativeAction = Note("no");
+    return question;
+  }
+
+  // Returns the actions that ran.
+  std::string Answer(const PanelMessage& record, const char* button, int taps = 1) {
+    ran.clear();
+    ShowMessage(record);
+    Wait(0.6);
+    const Vec2 spot = PixelOf(*Root().Find(button));
+    for (int i = 0; i < taps; ++i) TapAt(spot);
+    Wait(0.3);
+    return ran;
+  }
+
+  bool IsOpen() { return ScenePanelsManager::GetInstance()->IsPanelOpen(); }
+
+  std::string ran;
+};
+
+TEST_F(DialogueTest, EachAnswerRunsItsActionOnceAndCloses) {
+  InformativePanelMessage notice;
+  notice.DontShowNeutralBtn = false;
+  notice.neutralAction = Note("ok");
+  ConfirmativePanelMessage quiet = Question();
+  quiet.autoRunNegativeButtonActionOnCloseButton = false;
+
+  const std::tuple<PanelMessage, const char*, const char*> cases[] = {
+      {Question(), "PositiveButton", "yes"}, {Question(), "NegativeButton", "no"},
+      {Question(), "CloseButton", "no"},     {quiet, "CloseButton", ""},
+      {notice, "NeutralButton", "ok"},       {notice, "CloseButton", "ok"}};
+  for (const auto& [record, button, expected] : cases) {
+    EXPECT_EQ(Answer(record, button, 2), expected) << button;
+    EXPECT_FALSE(IsOpen());
+  }
+  EXPECT_EQ(Root().Find("Dialogues")->Children().size(), 1u);
+}
+
+TEST_F(DialogueTest, ARecordThatStaysOpenLeavesTheButtonsWorkingForTheNext) {
+  UpdatePanelMessage update;
+  update.positiveAction = Note("update");
+  update.useOnlyGivenButtonClicks = true;
+  update.DontShowNeutralBtn = false;
+  EXPECT_EQ(Answer(update, "NeutralButton", 2), "updateupdate");
+  EXPECT_TRUE(IsOpen());
+  EXPECT_FALSE(Has("CloseButton"));
+
+  EXPECT_EQ(Answer(Question(), "PositiveButton"), "yes");
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DialogueTest, AnAnswerMayShowTheNextMessageInTheSameBox) {
+  ConfirmativePanelMessage question = Question();
+  question.positiveAction = [] { ShowMessage(PanelMessageDto{.message = "Not enough coins"}); };
+  Answer(question, "PositiveButton");
+  EXPECT_TRUE(ShowsText("Not enough coins"));
+  EXPECT_FALSE(Has("PositiveButton") || Has("NeutralButton"));
+}
+
+TEST_F(DialogueTest, AnAdOfferClosesOnlyOnItsOwnSuccess) {
+  AdConfirmativePanelMessage offer;
+  offer.rewardAdButtonAction = Note("ad");
+  offer.closeButtonAction = Note("close");
+  EXPECT_EQ(Answer(offer, "RewardVideoButton"), "ad");
+  AdService::OnRewardAdsViewedSuccessfully.Raise(false);
+  AdService::OnRewardAdsViewedSuccessfully.Raise(true);
+  EXPECT_TRUE(IsOpen());
+
+  Tap("RewardVideoButton");
+  AdService::OnRewardAdsViewedSuccessfully.Raise(true);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(ran, "adad");
+  EXPECT_EQ(Answer(offer, "CloseButton"), "close");
+}
+
+TEST_F(DialogueTest, CloseAllRunsNoAction) {
+  ShowMessage(Question());
+  PanelsHandlerEvent::OnForceCLoseAllPanels.Raise();
+  Wait(1);
+  EXPECT_FALSE(IsOpen() || ShowsText("Sure?"));
+  EXPECT_EQ(ran, "");
+}
+
+}  // namespace
