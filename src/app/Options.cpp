@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace {
+
+constexpr int kMinSide = 100, kMaxSide = 8192;
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number number;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+std::uint64_t ParseSeed(std::string_view text) {
+  if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
+  throw StartError(fmt::format("the seed \"{}\" is not a whole number", text));
+}
+
+Vec2 ParseSize(std::string_view text) {
+  const auto cross = text.find('x');
+  const int width = ParseWhole<int>(text.substr(0, cross)).value_or(0);
+  const int height = cross == text.npos ? 0 : ParseWhole<int>(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < kMinSide || std::max(width, height) > kMaxSide) {
+    throw StartError(fmt::format("the size \"{}\" is not like 1280x720, with sides from {} to {}", text,
+                                 kMinSide, kMaxSide));
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+Options Options::Parse(const std::vector<std::string>& arguments, bool headless) {
+  Options options{.platform = {.headless = headless}};
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    const std::string& name = arguments[i];
+    const auto value = [&] {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) throw StartError(name + " needs a value");
+      return arguments[i + 1];
+    };
+    if (name == "--data-dir") {
+      options.platform.dataDir = value();
+    } else if (name == "--settings") {
+      options.settingsFile = value();
+    } else if (name == "--size") {
+      options.platform.size = ParseSize(value());
+    } else if (name == "--seed" && headless) {
+      options.platform.seed = ParseSeed(value());
+    } else if (name == "--clock" && headless) {
+      options.platform.clock = value();
+    } else {
+      throw StartError(
+          fmt::format("unknown option {}; there are --data-dir DIR, --settings FILE, --size WxH{}", name,
+                      headless ? ", --seed N, --clock TIME" : ""));
+    }
+  }
+  if (headless && options.platform.dataDir.empty()) throw StartError("--data-dir is required");
+  return options;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Engine;
+
+// Tells the engine how each of the four scenes is built.
+void DefineScenes(Engine& engine);

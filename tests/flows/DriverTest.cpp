@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "support/app/FlowTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using DriverTest = FlowTest;
+
+TEST_F(DriverTest, ABadStartEndsWithOneLineThatNamesTheCause) {
+  const TempDir files;
+  files.Write("unknown.json", R"({"ads": {"kye": ""}})");
+  files.Write("type.json", R"({"showLogs": "yes"})");
+  files.Write("cut.json", R"({"showLogs": )");
+  Start();
+
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--colour", "red"}, "--colour"},
+      {{"--seed"}, "--seed"},
+      {{"--seed", "1x"}, "1x"},
+      {{"--size", "0x720"}, "0x720"},
+      {{"--clock", "2027-02-30T10:00:00"}, "2027-02-30"},
+      {{"--settings", files.PathOf("missing.json")}, "missing.json"},
+      {{"--settings", files.PathOf("cut.json")}, "cut.json"},
+      {{"--settings", files.PathOf("unknown.json")}, "ads.kye"},
+      {{"--settings", files.PathOf("type.json")}, "showLogs"},
+      {{"--data-dir", files.PathOf("cut.json/below")}, "cut.json/below"},
+      {{"--data-dir", dataDir.Path()}, "in use"},
+  };
+  for (auto [arguments, cause] : cases) {
+    arguments.insert(arguments.begin(), {"--data-dir", files.PathOf("data")});
+    ChildProcess child("morvath_drive", arguments);
+    EXPECT_EQ(child.Finish(), 1) << cause;
+    EXPECT_THAT(child.Log(), HasSubstr(cause));
+    EXPECT_EQ(child.Log().find('\n'), child.Log().size() - 1) << child.Log();
+  }
+}
+
+TEST_F(DriverTest, ALineThatIsNotUnderstoodGetsAnErrorAndTheAppGoesOn) {
+  Start();
+  for (const char* line :
+       {"", "jump", "\xff", "wait", "wait -1", "wait nan", "wait 1e99", "tap 1", "tap 1 2 3", "drag 1 2 3 x",
+        "focus", "online maybe", "clock", "shot", "shot /", "state now"})
+    EXPECT_THAT(Exchange(line), testing::StartsWith(R"({"error":)")) << line;
+  for (const char* line : {"clock -1e12", "wait 0", "clock 1e12", "tap -5 9999", "type \xff", "online off"})
+    EXPECT_EQ(Exchange(line), "{}") << line;
+  EXPECT_EQ(Scene(), "Splash_template");
+}
+
+TEST_F(DriverTest, PreferencesKeepTheirTypesThroughAKillAndADamagedStoreIsNoObstacle) {
+  WithData([] {
+    Prefs::SetInt("a", 3);
+    Prefs::SetFloat("b", 0.1f);
+    Prefs::SetString("c", "3");
+  });
+  Start();
+  Kill();
+  Start();
+  EXPECT_THAT(Exchange("prefs"), HasSubstr(R"("a":3,"b":0.1,"c":"3")"));
+  Quit();
+
+  dataDir.Write("preferences.db", "damaged");
+  Start();
+  EXPECT_EQ(PrefInt("a"), 0);
+  EXPECT_EQ(dataDir.Read("preferences.db.damaged"), "damaged");
+}
+
+// Plays blindly, so that it reaches as far as the screens lead.
+TEST(DriverReplayTest, TheSameSeedClockAndCommandsGiveTheSameStateAndPicture) {
+  const auto play = [] {
+    const TempDir dir;
+    ChildProcess app("morvath_drive",
+                     {"--data-dir", dir.PathOf("data"), "--seed", "7", "--clock", "2027-03-01T10:00:00"});
+    std::string transcript;
+    for (int y = 360; y < 720; y += 40) {
+      app.Exchange("wait 2");
+      app.Exchange("tap 640 " + std::to_string(y));
+      transcript += app.Exchange("state").value() + app.Exchange("prefs").value();
+    }
+    app.Exchange("shot " + dir.PathOf("shot.png"));
+    return std::pair(transcript, dir.Read("shot.png"));
+  };
+  const auto first = play(), second = play();
+  EXPECT_THAT(first.first, HasSubstr("\"text\""));
+  EXPECT_EQ(first.first, second.first);
+  EXPECT_FALSE(first.second.empty());
+  EXPECT_TRUE(first.second == second.second) << "the pictures differ";
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The headless app behind the line protocol of docs/DRIVER.md.
+#pragma once
+
+#include "app/App.h"
+
+class Driver {
+ public:
+  explicit Driver(const std::vector<std::string>& arguments) : _app(Options::Parse(arguments, true)) {}
+  ~Driver();  // Quits as closing the window does.
+
+  std::string Execute(const std::string& line);  // Answers one line of JSON, without the line's end.
+  bool HasQuit() const { return Engine::Get().IsQuitting(); }
+
+ private:
+  App _app;
+};

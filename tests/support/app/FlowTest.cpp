@@ -1,0 +1,30 @@
+#include "support/app/FlowTest.h"
+
+void FlowTest::Launch(const std::vector<std::string>& arguments) {
+  Quit();
+  _child.emplace("morvath_drive", arguments);
+}
+
+std::string FlowTest::Exchange(const std::string& line) {
+  if (auto answer = _child.value().Exchange(line)) return *answer;
+  throw std::runtime_error("the app ended before it answered: " + line);
+}
+
+void FlowTest::Quit() {
+  if (!_child) return;
+  EXPECT_EQ(_child->Finish(), 0) << "the app's exit code";
+  CheckLog();
+}
+
+void FlowTest::Kill() {
+  _child.value().Kill();
+  CheckLog();
+}
+
+void FlowTest::CheckLog() {
+  const std::string log = '\n' + Log();
+  _child.reset();
+  for (const char* sign : {"\nfault: ", "Sanitizer", "runtime error:"})
+    EXPECT_EQ(log.find(sign), std::string::npos) << "the app reported a defect";
+  if (HasFailure()) std::fprintf(stderr, "The app's log:%s", log.c_str());
+}

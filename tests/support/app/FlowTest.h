@@ -1,0 +1,23 @@
+// Plays the app in a morvath_drive of its own, which can be quit, killed and started again on the same data.
+// A fault, a crash or a sanitizer's report in it fails the test.
+#pragma once
+
+#include "support/app/ChildProcess.h"
+#include "support/app/PlayTest.h"
+
+class FlowTest : public PlayTest {
+ protected:
+  ~FlowTest() override { FlowTest::Quit(); }
+
+  void Quit() override;
+  void Kill();
+  std::string Log() const { return _child.value().Log(); }  // Of the current run.
+
+  std::string Exchange(const std::string& line) override;
+
+ private:
+  void Launch(const std::vector<std::string>& arguments) override;
+  void CheckLog();
+
+  std::optional<ChildProcess> _child;
+};
