@@ -52,6 +52,7 @@ void ScrollView::Arrange() {
 void ScrollView::Update() {
   const float delta = Time::RealDelta();
   if (delta == 0) return;
+  Arrange();
   if (_dragging) {
     const float current = (Offset() - _previousOffset) / delta;
     _previousOffset = Offset();
