@@ -28,7 +28,8 @@ class ScrollSnapRect : public Component {
 
   float SnapSpeed = 40;  // The longest move of a glide in a sixtieth of a second.
   float FocusedScale = 1.25f, DefaultScale = 0.85f;
-  float Divider = 130;             // The distance at which an item has lost half of its extra scale.
+  float Divider =
+      1.9f;  // The distance from the centre, in pitches, at which an item is down to DefaultScale.
   float SnapDelta = 0.25f;         // The squared distance at which a glide arrives.
   float VelocityBeforeSnap = 400;  // A faster release is a fling.
   float PitchFactor = 1.5f;        // From one item to the next, in widths of the first.
@@ -42,12 +43,13 @@ class ScrollSnapRect : public Component {
   void OnEndDrag(const Pointer& pointer);
   void OnWheel(float notches);
 
+  std::vector<Node*> Items() const;
   void SetItemPositions(bool resize);
   void DetachHiddenItems();
   void ScaleChildren();
 
-  void GlideTo(int index, float speed);
-  Sequence Glide(float speed);
+  Sequence GlideTo(int index, float speed);
+  void AimFling(float velocity);
   Sequence Coast();
 
   float Along(Vec2 v) const { return _view->IsHorizontal() ? v.x : -v.y; }
