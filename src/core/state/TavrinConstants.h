@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/Settings.h"
+
 namespace TavrinConstants {
 
 // The reason for a scene change.
@@ -72,6 +74,14 @@ inline constexpr auto KEY_NOTFICATION_SUB_STATUS = "notification_subscription";
 inline constexpr auto KEY_LAST_POP_UP_VALUE = "last_popup_value";
 inline constexpr auto KEY_USER_XP_VALUE = "userXpValue";
 }  // namespace Key
+
+namespace Url {
+inline const std::string& PRIVACY_POLICY_URL = Settings::Get().links.privacy;
+inline const std::string& TERMS_OF_USE_URL = Settings::Get().links.terms;
+inline const std::string& COMPANY_WEBSITE_LINK = Settings::Get().links.website;
+inline const std::string& ABOUT_US_LINK = Settings::Get().links.about;
+inline const std::string& FEEDBACK_URL = Settings::Get().links.feedback;
+}  // namespace Url
 
 namespace Names {
 inline constexpr auto WelcomeSprite = "welcome";
