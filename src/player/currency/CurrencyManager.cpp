@@ -42,7 +42,8 @@ void CurrencyManager::SetCurrencyValue(const std::string& currencyIdentifier, in
 
 void CurrencyManager::Put(const std::string& name, int value) {
   const auto found = std::ranges::find(_balances, name, &CurrencyData::identifier);
-  (found == _balances.end() ? _balances.emplace_back() : *found) = {name, std::max(value, 0)};
+  CurrencyData& balance = found == _balances.end() ? _balances.emplace_back() : *found;
+  balance = {name, std::max(value, 0)};
 }
 
 void CurrencyManager::SaveCurrencyData() const {
