@@ -27,22 +27,22 @@ class GameManagerMorvath : public TablePart<GameManagerMorvath> {
   bool IsPlayingGame = true;               // False while a panel keeps the human from the cards.
   static inline bool OngoingGame = false;  // A game has been started in this visit to the table.
 
-  // True when the first card of a round is asked for, false when the round ends or is dealt.
+  // True when the first card of a round is asked for, false when the round ends.
   Event<bool> OnPlayingTricks;
 
  private:
   void Start() override;
 
-  void StartFirstNewGame();
+  void StartNewGame();
+  bool IsNextRoundDue() const;
   void ProceedNewRound();
-  void BeginNextRound();
-  void EndRound();
 
-  Sequence Resume(ResumePoint point);
+  Sequence Resume(ResumePoint::Step step);
   Sequence DealAndPlay();
-  Sequence PlayFrom(ResumePoint point);
+  Sequence PlayFrom(ResumePoint::Step step);
+  Sequence RoundHasFinished();
 
   GameState _state;
   Running _round;
-  bool _wonByEightBid = false, _abandoned = false, _showingRecBanner = false;
+  bool _wonByEightBid = false, _abandoned = false;
 };

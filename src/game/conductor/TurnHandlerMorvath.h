@@ -14,5 +14,5 @@ class TurnHandlerMorvath : public TablePart<TurnHandlerMorvath> {
 
  private:
   Sequence PlayCard();
-  Sequence GatherTrick();
+  Sequence GatherTrick(int leader);
 };
