@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/AdsController.h"
-#include "core/app/TavrinConstants.h"
+#include "core/state/TavrinConstants.h"
 #include "core/log/ReportsLog.h"
 #include "core/scenes/TavrinUtil.h"
 #include "game/cards/CardManagerMorvath.h"
@@ -16,6 +16,8 @@
 #include "game/seats/PlayersManagerMorvath.h"
 #include "game/stats/ThrownCardsHandler.h"
 #include "game/touch/TouchHandlerMorvath.h"
+#include "player/currency/Currency.h"
+#include "player/profile/UserDataManager.h"
 
 namespace {
 
@@ -35,8 +37,9 @@ void GameManagerMorvath::Start() {
     _round = Run(Resume(point->step));
   } else {
     Abandon();
-    GetNode().Parent()->SetActive(false);
-    TavrinUtil::LoadMainScene(TavrinConstants::GameActionsEnum::none);
+    Screen().ShowTopPanel(false);
+    PlayersManagerMorvath::GetInstance().SetActive(false);
+    TavrinUtil::LoadMainScene(GameActionsEnum::none);
   }
 }
 
@@ -132,7 +135,7 @@ void GameManagerMorvath::StartNewRound() {
   auto* ads = AdsController::GetInstance();
   if (!ads || !ads->IsRecBannerAdLoaded()) return ProceedNewRound();
   Screen().ShowRecBannerPanel([this] { ProceedNewRound(); });
-  ads->ShowRecBannerAd(BannerPosition::Middlecenter);
+  ads->ShowRecBannerAd(GameBannerAdPosition::Middlecenter);
 }
 
 void GameManagerMorvath::ProceedNewRound() {
@@ -148,4 +151,11 @@ void GameManagerMorvath::Abandon() {
   _round.Stop();
   SaveStateHandlerMorvath::GetInstance().HoldSaving();
   SaveStateHandlerMorvath::ClearSavedData();
+}
+
+void GameManagerMorvath::Forfeit() {
+  ThrownCardsHandler::GetInstance().OnHistoryViewUsed.Raise();
+  if (TavrinConstants::CoinsPerPoint <= 0) return;
+  Currency::DecreaseCurrency(ECurrency::coin, TavrinConstants::CoinsPerPoint);
+  UserDataManager::IncrementGameLost();
 }

@@ -15,6 +15,8 @@ class GameManagerMorvath : public TablePart<GameManagerMorvath> {
   void ReDistribute();   // Deals the current round again, at random.
   void StartNewRound();  // From the score board; it does nothing unless a scored round waits.
 
+  void Forfeit();  // Costs the stake, a loss if there is a stake, and a view of the card history.
+
   // Stops play for good and removes the saved game. It charges nothing.
   void Abandon();
   bool IsAbandoned() const { return _abandoned; }

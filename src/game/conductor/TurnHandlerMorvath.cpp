@@ -59,7 +59,7 @@ Sequence TurnHandlerMorvath::TakeBids() {
     const int bid = co_await PlayerAt(seat).SayHand(predicted[seat]);
     game.seats[seat].bid = bid;
     game.turn = SeatAfter(seat);
-    if (seat == kHumanSeat && bid == kMaxHumanBid) UserDataManager::IncrementStat(EPlayerStats::bet_8_hand);
+    if (seat == kHumanSeat && bid == kMaxHumanBid) UserDataManager::Increment(EPlayerStats::bet_8_hand);
     Save();
   }
   Seats().ClearTurn();

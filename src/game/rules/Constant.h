@@ -34,8 +34,6 @@ inline constexpr float CardYOffsetForInvalidCard = -0.6f;
 inline int CardFrontSelectedInt() { return Prefs::GetInt("CardFrontNum"); }
 inline int CardBackSelectedInt() { return Prefs::GetInt("CardBackNum"); }
 
-inline bool FirstTrumpBreakInGame = false;  // A spade has been played on another suit in this round.
-inline bool MorvathSaveDataLoaded = false;  // A saved game has been restored in this visit to the table.
 inline bool TestMode = false;               // Set by the splash.
 
 }  // namespace Constant

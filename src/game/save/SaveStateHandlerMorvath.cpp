@@ -1,7 +1,7 @@
 #include "game/save/SaveStateHandlerMorvath.h"
 
 #include "core/analytics/AnalyticsController.h"
-#include "core/app/TavrinConstants.h"
+#include "core/state/TavrinConstants.h"
 #include "core/log/PrintLog.h"
 #include "game/rules/CardQueries.h"
 #include "game/rules/Constant.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char kSavedGameKey[] = "key_game_saved_data";
+constexpr auto kSavedGameKey = TavrinConstants::Key::KEY_GAME_SAVED_DATA;
 
 SaveStateMorvath ToRecord(const GameState& game) {
   SaveStateMorvath record;
@@ -63,7 +63,7 @@ GameState FromRecord(const SaveStateMorvath& record, ResumePoint point) {
 }
 
 void ReportTotal(const char* event, const char* parameter, EPlayerStats stat) {
-  EngineAnalytics::CustomEvent(event, parameter, Profile::GetPlayerTotalStats(stat));
+  AnalyticsController::LogEvent(event, parameter, Profile::GetPlayerTotalStats(stat));
 }
 
 }  // namespace

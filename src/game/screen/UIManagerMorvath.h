@@ -8,11 +8,13 @@
 #include "engine/widgets/Button.h"
 #include "game/rules/Deck.h"
 #include "game/scene/TablePart.h"
+#include "ui/panels/PanelWithTween.h"
 
 class UIManagerMorvath : public TablePart<UIManagerMorvath> {
  public:
   struct View {
-    Ref<Node> topPanel, redistributePanel, loadingPanel, exitPanel, recBannerPanel;
+    Ref<Node> topPanel, redistributePanel, loadingPanel, recBannerPanel;
+    Ref<PanelWithTween> exitPanel;
     Ref<Label> roundText, redistributeText;
     Ref<Button> settingsButton, handViewButton, recBannerCloseButton;
   };

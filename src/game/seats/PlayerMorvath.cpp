@@ -12,7 +12,7 @@
 #include "game/touch/PlayOptions.h"
 #include "game/touch/TouchHandlerMorvath.h"
 #include "platform/Random.h"
-#include "player/profile/Profile.h"
+#include "player/avatars/Avatars.h"
 #include "ui/theme/Theme.h"
 
 std::string PlayerMorvath::PlayerName() const {
@@ -20,7 +20,7 @@ std::string PlayerMorvath::PlayerName() const {
 }
 
 Sprite PlayerMorvath::GetPlayerSprite() const {
-  return Id == kHumanSeat ? Profile::MySprite : BotsList::BotProfileList[State().botProfile].FaceImage;
+  return Id == kHumanSeat ? Avatars::GetPortrait() : BotsList::BotProfileList[State().botProfile].FaceImage;
 }
 
 void PlayerMorvath::ShowIdentity() {

@@ -1,0 +1,34 @@
+// The exit confirmation. On a table with a stake it grows to make room for the line that names the loss.
+#pragma once
+
+#include "engine/draw/Label.h"
+
+// A holder of buttons with two heights, and a part that only the greater one has room for.
+class ChangeHeightOfThePanel : public Component {
+ public:
+  static constexpr float MinimumPanelHeight = 192, MaxPanelHeight = 252;
+
+  ChangeHeightOfThePanel(Ref<Node> holder, Ref<Node> hiddenOnMinimize)
+      : _holder(holder), _hiddenOnMinimize(hiddenOnMinimize) {}
+
+  void MinimizeTheButtonPanel(bool minimize, float delay, float time);
+
+ protected:
+  Ref<Node> _holder;
+
+ private:
+  Ref<Node> _hiddenOnMinimize;
+  Running _change;
+};
+
+class GameSceneExitPanelScript : public ChangeHeightOfThePanel {
+ public:
+  GameSceneExitPanelScript(Ref<Node> holder, Ref<Node> coinLine, Ref<Label> coinText)
+      : ChangeHeightOfThePanel(holder, coinLine), _coinTextMessage(coinText) {}
+
+ private:
+  void OnEnable() override;
+  void Arrange() override;
+
+  Ref<Label> _coinTextMessage;
+};
