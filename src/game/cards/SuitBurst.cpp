@@ -13,13 +13,14 @@ bool DeservesBurst(CardSpan trick) {
 
 void PlaySuitBurst(Node& world, Vec2 position, Suit suit) {
   const bool red = suit == Suit::heart || suit == Suit::diamond;
-  ParticleStyle style{.sprites = {"icons/" + std::string(SuitName(suit))},
-                      .colors = {red ? Theme::kBad : kWhite, red ? Theme::kCardRed : Theme::kMuted, Theme::kAccent},
-                      .burst = 18,
-                      .lifetime = 0.8f,
-                      .size = 32,
-                      .speed = 280,
-                      .gravity = 160};
+  ParticleStyle style{
+      .sprites = {"icons/" + std::string(SuitName(suit))},
+      .colors = {red ? Theme::kBad : kWhite, red ? Theme::kCardRed : Theme::kMuted, Theme::kAccent},
+      .burst = 18,
+      .lifetime = 0.8f,
+      .size = 32,
+      .speed = 280,
+      .gravity = 160};
   Node& burst = world.Add("SuitBurst", position);
   burst.SetUnit(TableLayout::kCanvasUnit).SetOrder(TableLayout::kEffectOrder);
   auto& emitter = burst.Add("Particles", {}, {50, 70}).Attach<ParticleEmitter>(std::move(style));

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "ads/AdsController.h"
-#include "core/state/TavrinConstants.h"
 #include "core/log/ReportsLog.h"
 #include "core/scenes/TavrinUtil.h"
+#include "core/state/TavrinConstants.h"
 #include "game/cards/CardManagerMorvath.h"
 #include "game/conductor/TurnHandlerMorvath.h"
 #include "game/entry/GameEntryController.h"

@@ -119,7 +119,8 @@ Sequence TurnHandlerMorvath::GatherTrick(int leader) {
   best.SetCardGlow(true);
   co_await Seconds(0.8);
 
-  for (PlayingCard card : game.trick) Deck().CardOf(card).Move().MoveTo(best.GetNode().Position(), kGatherTime);
+  for (PlayingCard card : game.trick)
+    Deck().CardOf(card).Move().MoveTo(best.GetNode().Position(), kGatherTime);
   co_await Seconds(0.3);
 
   PlayCardSwap(false);

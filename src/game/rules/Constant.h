@@ -34,6 +34,6 @@ inline constexpr float CardYOffsetForInvalidCard = -0.6f;
 inline int CardFrontSelectedInt() { return Prefs::GetInt("CardFrontNum"); }
 inline int CardBackSelectedInt() { return Prefs::GetInt("CardBackNum"); }
 
-inline bool TestMode = false;               // Set by the splash.
+inline bool TestMode = false;  // Set by the splash.
 
 }  // namespace Constant

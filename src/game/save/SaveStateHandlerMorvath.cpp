@@ -1,8 +1,8 @@
 #include "game/save/SaveStateHandlerMorvath.h"
 
 #include "core/analytics/AnalyticsController.h"
-#include "core/state/TavrinConstants.h"
 #include "core/log/PrintLog.h"
+#include "core/state/TavrinConstants.h"
 #include "game/rules/CardQueries.h"
 #include "game/rules/Constant.h"
 #include "game/rules/Payout.h"
@@ -52,7 +52,8 @@ GameState FromRecord(const SaveStateMorvath& record, ResumePoint point) {
   game.round = record.GameRound;
   game.turn = point.seat;
   game.biddingClosed = point.step != ResumePoint::Step::redeal && point.step != ResumePoint::Step::bid;
-  for (const PlayerStateMorvath& player : record.PlayerList) game.seats[player.Index] = SeatFromRecord(player);
+  for (const PlayerStateMorvath& player : record.PlayerList)
+    game.seats[player.Index] = SeatFromRecord(player);
   game.trick = CardsOfIndexes(record.CurrentThrownCards);
   // A record may list the trick anywhere among the played cards; here it comes last.
   game.played = CardsOfIndexes(record.AllthrownCardlist);
@@ -106,8 +107,10 @@ void SaveStateHandlerMorvath::IncreaseGameWinCount(bool doubleWin, bool x8HandWi
   if (x8HandWin) {
     UserDataManager::Increment8BidWin();
     UserDataManager::IncrementGameCompleted();
-    UserDataManager::IncrementXpValue(Constant::Win8BidXpValue(Profile::GetPlayerTotalStats(EPlayerStats::level)));
-    Currency::IncreaseCurrency(ECurrency::coin, EightBidCoinChanges(TavrinConstants::CoinsPerPoint)[kHumanSeat]);
+    UserDataManager::IncrementXpValue(
+        Constant::Win8BidXpValue(Profile::GetPlayerTotalStats(EPlayerStats::level)));
+    Currency::IncreaseCurrency(ECurrency::coin,
+                               EightBidCoinChanges(TavrinConstants::CoinsPerPoint)[kHumanSeat]);
   }
   ReportTotal("morvath_won", "total_won", EPlayerStats::games_won);
   ClearSavedData();

@@ -6,12 +6,12 @@
 
 namespace UtilityMorvath {
 
-inline constexpr float kMinSpeed = 0.7f, kFastestSpeed = 10;
+inline constexpr float kMinSpeed = 0.7f, kMaxSpeed = 2.2f, kFastestSpeed = 10;
 
 // A damaged preference must not stop the game.
 inline float StoredGameSpeed(float fallback = Constant::DefaultGameSpeed) {
   const float speed = Prefs::GetFloat(Constant::MorvathGameSpeed, fallback);
-  return speed > 0 ? std::clamp(speed, kMinSpeed, kFastestSpeed) : fallback;
+  return speed > 0 ? std::clamp(speed, kMinSpeed, Constant::TestMode ? kFastestSpeed : kMaxSpeed) : fallback;
 }
 
 inline void ResumeTimeScale() { Time::SetScale(StoredGameSpeed()); }

@@ -23,7 +23,8 @@ void BuildTopBar(Node& root, View& view) {
   view.handViewButton = Kit::IconButton(add("HandViewButton", 120, {60, 60}), "icons/chart");
   Node& round = add("Round", 244, {156, 46});
   round.Attach<Box>(Theme::kPill);
-  view.roundText = round.Add("RoundNumberText", {}, {136, 46}).Attach<Label>("", Theme::Sized(Theme::kText, 24));
+  view.roundText =
+      round.Add("RoundNumberText", {}, {136, 46}).Attach<Label>("", Theme::Sized(Theme::kText, 24));
 }
 
 // A message in the middle of the table that leaves the hand in view.
@@ -32,7 +33,8 @@ Label& BuildNotice(Node& panel, const Sprite& picture, std::string text) {
   Node& card = panel.Add("Notice", {0, 30}, {520, 150});
   card.Attach<Box>(Theme::kPanel);
   card.Add("Picture", {-180, 0}, {110, 100}).Attach<Image>(picture);
-  return card.Add("Message", {58, 0}, {340, 110}).Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 30));
+  return card.Add("Message", {58, 0}, {340, 110})
+      .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 30));
 }
 
 void BuildNotices(Node& root, View& view) {

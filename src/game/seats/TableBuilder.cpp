@@ -12,7 +12,8 @@ constexpr Color kPlate = Theme::kNightDeep.WithAlpha(0.9f);
 // Measured in world units.
 Node& BuildFelt(Node& world) {
   Node& table = world.Add("Table").SetOrder(TableLayout::kFeltOrder);
-  table.Attach<Box>(BoxStyle{Theme::kWood, Theme::kRound, {}, 0, {kBlack.WithAlpha(0.45f), 0.35f, {0, -0.12f}}});
+  table.Attach<Box>(
+      BoxStyle{Theme::kWood, Theme::kRound, {}, 0, {kBlack.WithAlpha(0.45f), 0.35f, {0, -0.12f}}});
   table.Add("Felt")
       .Stretch(Insets::All(0.3f))
       .Attach<Box>(BoxStyle{Theme::kFelt, Theme::kRound, Color::Hex(0x1d2a1a), 0.05f});
