@@ -15,7 +15,6 @@ void ButtonAdvance::AddDisableOnClick() {
   _disableOnClick = Listen(MyButton->OnClick, [this] { _rest = Run(Rest()); });
 }
 
-// The alpha comes last, because a themed button also fades when it is locked.
 void ButtonAdvance::SetButtonVisibility(float alphaValue) {
   const float alpha = alphaValue >= 0 && alphaValue <= 1 ? alphaValue : 1;
   if (MyButton) MyButton->SetInteractable(alpha == 1 || !DelayInteractableWithVisibility);

@@ -15,7 +15,10 @@ Subscription ButtonCanvas::AddListener(std::function<void()> onButtonClick) {
 
 void ButtonCanvas::SetInteractive(bool interactive, bool affectOnlyButton) {
   _button->SetInteractable(interactive);
-  if (!affectOnlyButton) GetNode().SetAlpha(interactive ? 1 : kDimmedAlpha);
+  if (!affectOnlyButton) {
+    GetNode().SetAlpha(interactive ? 1 : kDimmedAlpha);
+    if (Node* face = GetNode().Find("Face")) face->SetAlpha(1);  // A themed button must not fade twice.
+  }
   if (auto* image = GetNode().Get<Image>(); image && ChangeSpriteForInteractive)
     image->SetSprite(interactive ? InteractiveONSprite : InteractiveOFFSprite);
 }
