@@ -52,7 +52,7 @@ Node& BuildHapticPanel(Node& parent) {
     choices.push_back(Quiet(Kit::TextButton(grid.Add(name, {}, {230, 68}), name, Tone::Blue)));
   }
   Node& marker = choices.front()->GetNode().Add("Marker").Stretch(Insets::All(-5));
-  marker.Attach<Box>(BoxStyle{kClear, Theme::kRound, Theme::kAccent, 3});
+  marker.Attach<Box>(BoxStyle{kClear, 28, Theme::kAccent, 3});
   auto& play = Kit::TextButton(panel.body.Add("PlayHapticEffectBtn", {0, -160}, {240, 72}), "Play");
   panel.root.Attach<HapticCheckPanel>(choices, marker, Quiet(play));
   return panel.root;

@@ -21,7 +21,8 @@ class ScrollPreviewTest : public EngineTest {
   std::string Centre() {
     Wait(0.3);
     for (Node* item : Root().Find("PreviewItemsHolder")->Children())
-      if (item->Position().x == 0) return item->Get<Label>()->Text() + ' ' + item->Get<ViewItem>()->identifier;
+      if (item->Position().x == 0)
+        return item->Get<Label>()->Text() + ' ' + item->Get<ViewItem>()->identifier;
     return "nothing";
   }
 

@@ -21,7 +21,8 @@ class ScrollSnapRectTest : public EngineTest {
  protected:
   ScrollSnapRectTest() {
     Time::SetScale(0);
-    for (int i = 0; i < 8; ++i) tiles.push_back(Root().Add("Tile", {}, {200, 300}).Attach<Tile>(1 + 5 * i, 500 * i).GetNode());
+    for (int i = 0; i < 8; ++i)
+      tiles.push_back(Root().Add("Tile", {}, {200, 300}).Attach<Tile>(1 + 5 * i, 500 * i).GetNode());
     list.AddNewItems(tiles, true, 0, false);
     Wait(1);
   }
@@ -132,7 +133,9 @@ TEST_F(ScrollSnapRectTest, TheBestTableIsUnlockedAndAffordable) {
 
 TEST_F(ScrollSnapRectTest, TheDemoAddsAndRemovesItemsInAColumn) {
   auto& demo = BuildCarousel(Root().Add("Column", {}, {300, 700}), ScrollView::Axis::Vertical);
-  demo.ItemPrefab = [](Node& parent) -> Node& { return parent.Add("", {}, {100, 100}).Attach<Box>(BoxStyle{kWhite}).GetNode(); };
+  demo.ItemPrefab = [](Node& parent) -> Node& {
+    return parent.Add("", {}, {100, 100}).Attach<Box>(BoxStyle{kWhite}).GetNode();
+  };
   for (int i = 0; i < 3; ++i) demo.AddNewItem();
   Swipe(0, 1, 0);
   Drag({640, 400}, {640, 50});

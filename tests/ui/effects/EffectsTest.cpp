@@ -122,7 +122,7 @@ TEST_F(EffectsTest, ParticlesCreditTheRewardExactlyOnce) {
     int total, burst;
     bool credits;
     std::vector<int> portions;
-  } cases[] = {{ECurrency::coin, 10, 4, true, {4, 4, 2}}, {ECurrency::gem, -10, 4, true, {-4, -4, -2}},
+  } cases[] = {{ECurrency::coin, 10, 4, true, {4, 4, 2}},  {ECurrency::gem, -10, 4, true, {-4, -4, -2}},
                {ECurrency::none, -10, 4, true, {4, 4, 2}}, {ECurrency::coin, 0, 4, true, {}},
                {ECurrency::coin, 10, 4, false, {}},        {ECurrency::coin, INT_MIN, -1, true, {INT_MIN}}};
   auto& particles = node.Attach<ParticleCallback>();

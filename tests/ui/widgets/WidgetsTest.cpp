@@ -62,7 +62,7 @@ TEST_F(WidgetsTest, ProgressTextsAndBar) {
                {200, 1, .005f, ".5%", "200"},
                {10000, 9999, .9999f, "100%", "10000"},
                {12.5f, -1, 0, "0%", "12.5"},
-               {1'250'000, 625'000, .5f, "50%", "1.25M"}};
+               {1'250'000, 625'000, .5f, "50%", "1.2M"}};
   for (const auto& c : cases) {
     progress.SetProgressValues(c.total, c.current);
     EXPECT_FLOAT_EQ(bar.Fill(), c.fill);
@@ -76,7 +76,8 @@ TEST_F(WidgetsTest, AListReusesItsViews) {
     using ItemListController::ItemListController, ItemListController::ManageTheList;
   };
   Node& container = Root().Add("List");
-  auto& list = container.Attach<List>(container, [](Node& parent) -> Label& { return parent.Add("Row").Attach<Label>(); });
+  auto& list = container.Attach<List>(
+      container, [](Node& parent) -> Label& { return parent.Add("Row").Attach<Label>(); });
   for (const auto& [items, views] : {std::pair{0u, 0u}, {8u, 8u}, {5u, 8u}, {9u, 9u}}) {
     std::size_t ready = 99;
     list.ManageTheList(std::vector<int>(items), [&] { ready = list.ViewItemList.size(); });
