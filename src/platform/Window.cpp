@@ -22,7 +22,7 @@ bool IsInvisible() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-void SetIcon() {
+void LoadIcon() {
   if (SDL_Surface* icon = IMG_Load(Files::AssetPath("art/icon.png").c_str())) {
     SDL_SetWindowIcon(native, icon);
     SDL_FreeSurface(icon);
@@ -57,7 +57,6 @@ Window::Window(Vec2 size) {
   if (!native) Fail(SDL_GetError());
   SDL_SetWindowMinimumSize(native, 480, 270);
   SDL_StopTextInput();
-  SetIcon();
   Measure();
 }
 
@@ -69,6 +68,7 @@ Window::~Window() {
 }
 
 void Window::Poll(std::vector<InputEvent>& input) {
+  if (++_polls == 2) LoadIcon();  // The first frame does not wait for it.
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, input);
 }
 

@@ -27,6 +27,7 @@ class Window {
   Vec2 ToPixels(int x, int y) const;
 
   Vec2 _size;
+  long _polls = 0;
   float _density = 1;  // Pixels per point of the window system.
   bool _focused = true, _lookedForRumble = false;
   _SDL_Haptic* _rumble = nullptr;

@@ -51,9 +51,9 @@ Database::Database(const std::string& path) {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // A commit only appends to the log. The disk is waited for at a checkpoint, once in several games.
-  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-  Execute("PRAGMA wal_autocheckpoint = 4000");
+  // Making the file and starting its log risk no data, so they need not wait for the disk.
+  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
+  Execute("PRAGMA wal_autocheckpoint = 0");
   if (const auto check = Prepare("PRAGMA quick_check(1)"); !Step(check) || TextAt(check.get(), 0) != "ok")
     throw Error("the file is damaged", false);
 
@@ -63,6 +63,12 @@ Database::Database(const std::string& path) {
     _put[table] = Prepare(fmt::format("REPLACE INTO {} (key, value) VALUES (?, ?)", name));
     _erase[table] = Prepare(fmt::format("DELETE FROM {} WHERE key = ?", name));
   }
+  sqlite3_exec(connection, "PRAGMA user_version = 1", nullptr, nullptr,
+               nullptr);  // Starts the log, if it can.
+
+  // From here a commit only appends to the log. The disk is waited for at a checkpoint, once in several
+  // games.
+  Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000");
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
