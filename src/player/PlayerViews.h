@@ -10,7 +10,7 @@
 #include "ui/theme/Theme.h"
 
 inline constexpr Vec2 kCoinCounterSize{180, 46}, kGemCounterSize{142, 46};
-inline constexpr Vec2 kProfileHeaderSize{300, 76}, kXpBarSize{210, 36}, kAvatarPickerSize{780, 400};
+inline constexpr Vec2 kProfileHeaderSize{300, 76}, kXpBarSize{210, 36}, kAvatarPickerSize{950, 330};
 
 // With `offersAd`, a tap opens the offer of free coins or gems. The main menu names these nodes
 // "CoinBalance" and "GemBalance".

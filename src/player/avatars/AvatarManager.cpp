@@ -1,5 +1,7 @@
 #include "player/avatars/AvatarManager.h"
 
+#include <algorithm>
+
 #include "platform/Prefs.h"
 
 bool AvatarManager::AvatarIsInUse() { return Prefs::GetInt(KEY_Avatar_In_Use_Status) == 1; }

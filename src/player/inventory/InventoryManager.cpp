@@ -1,5 +1,7 @@
 #include "player/inventory/InventoryManager.h"
 
+#include <algorithm>
+
 #include "core/log/PrintLog.h"
 #include "core/storage/FileCRUD.h"
 #include "platform/Prefs.h"

@@ -1,0 +1,43 @@
+#include "player/bootstrap/TavrinOfflinePlugins.h"
+
+#include "core/bridges/RewardScaling.h"
+#include "player/bootstrap/TavrinOfflinePluginsHelper.h"
+#include "player/bootstrap/TavrinPluginsManager.h"
+#include "player/profile/Profile.h"
+#include "player/rewards/RewardsDataHandler.h"
+
+namespace {
+
+TavrinPluginsManager& StartedManager() {
+  auto* manager = TavrinPluginsManager::GetInstance();
+  if (!manager) manager = &Engine::Get().Canvas().Add("TavrinPluginOffline").Attach<TavrinPluginsManager>();
+  manager->Initialized();
+  return *manager;
+}
+
+void SupplyRewardScaling() {
+  RewardScaling::PlayerLevel = [] { return Profile::GetPlayerTotalStats(EPlayerStats::level); };
+  RewardScaling::LevelRewardsMultiplier = [] {
+    auto* handler = RewardsDataHandler::GetInstance();
+    return handler ? handler->GetRewardsData().LevelRewardsMultiplier : 1.f;
+  };
+}
+
+}  // namespace
+
+void TavrinOfflinePlugins::Init() { StartedManager(); }
+
+const TavrinPluginOfflineConfig& TavrinOfflinePlugins::GetPluginConfigData() {
+  return StartedManager().GetPluginConfigData();
+}
+
+void AttachPlayerServices(Node& parent) {
+  TavrinOfflinePlugins::Init();
+  if (TavrinOfflinePluginsHelper::GetInstance()) return;
+
+  Node& services = parent.Add("PlayerServices");
+  services.KeepAcrossScenes();
+  services.Attach<RewardsDataHandler>();
+  services.Attach<TavrinOfflinePluginsHelper>();
+  SupplyRewardScaling();
+}

@@ -1,0 +1,40 @@
+#include "player/bootstrap/TavrinPluginsManager.h"
+
+#include "core/log/PrintLog.h"
+#include "core/storage/Json.h"
+#include "player/avatars/Avatars.h"
+#include "player/currency/Currency.h"
+#include "player/inventory/Inventory.h"
+#include "player/profile/Profile.h"
+#include "player/rewards/IDailyRewards.h"
+#include "ui/images/Images.h"
+
+bool TavrinPluginsManager::FetchConfigFile() {
+  constexpr auto kAsset = "data/plugin_config.json";
+  if (!Files::AssetExists(kAsset)) return false;
+  _config = Json::LoadAsset<TavrinPluginOfflineConfig>(kAsset);
+  return true;
+}
+
+void TavrinPluginsManager::Initialized() {
+  if (std::exchange(_pluginInitialized, true)) return;
+  _configFileFetched = FetchConfigFile();
+  if (!_configFileFetched) return PrintLog::Error("Config file is not fetched for tavrin plugin offline.");
+
+  Images::Init(true);
+  Profile::Init();
+  if (_config.Currency) Currency::Init();
+  if (_config.Avatars) Avatars::Init(true);
+  if (_config.Inventory) Inventory::Init(true);
+  if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->Init(true);
+}
+
+void TavrinPluginsManager::OnDestroy() {
+  if (!_configFileFetched) return;
+  if (_config.Currency) Currency::RemoveListeners();
+  Images::RemoveAllListeners();
+  Profile::RemoveAllListeners();
+  if (_config.Avatars) Avatars::RemoveAllListeners();
+  if (_config.Inventory) Inventory::RemoveAllListeners();
+  if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->RemoveAllListeners();
+}
