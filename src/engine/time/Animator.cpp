@@ -13,7 +13,13 @@ void Animator::Play(const std::string& name) {
   _current = name;
   Tweener tween = Tween().WhileActive().OnComplete([this, name] { OnEnded.Raise(name); });
   _playing = tween;
+  _playing.SetSpeed(_speed);
   clip->second(tween);
+}
+
+void Animator::SetSpeed(float speed) {
+  _speed = speed;
+  _playing.SetSpeed(speed);
 }
 
 void Animator::OnEnable() {

@@ -13,6 +13,7 @@ class Animator : public Component {
 
   Animator& Define(std::string name, Clip clip);
   void Play(const std::string& name);  // An unknown name is a fault.
+  void SetSpeed(float speed);          // Also of the clip that is playing.
   const std::string& Current() const { return _current; }
 
   std::string playOnEnable;
@@ -24,4 +25,5 @@ class Animator : public Component {
   std::map<std::string, Clip> _clips;
   std::string _current;
   Running _playing;
+  float _speed = 1;
 };

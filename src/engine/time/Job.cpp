@@ -70,7 +70,7 @@ void Fiber::Stop() {
 }
 
 void TweenJob::Advance() {
-  const float delta = realTime ? Time::RealDelta() : Time::Delta();
+  const float delta = (realTime ? Time::RealDelta() : Time::Delta()) * speed;
   if (delta == 0 && length > 0) return;
   _elapsed += delta;
   const bool roundIsOver = _elapsed + kTolerance >= length;

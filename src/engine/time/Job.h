@@ -62,7 +62,7 @@ class TweenJob final : public Job {
   Ref<Node> target;
   std::vector<Step> steps;
   std::function<void()> onComplete;
-  float nextStart = 0, length = 0;
+  float nextStart = 0, length = 0, speed = 1;
   int roundsLeft = 1;
   bool realTime = false, yoyo = false;
 

@@ -16,6 +16,10 @@ void Running::SetPaused(bool paused) {
   if (auto job = _job.lock()) job->paused = paused;
 }
 
+void Running::SetSpeed(float speed) {
+  if (auto tween = std::dynamic_pointer_cast<TweenJob>(_job.lock())) tween->speed = std::max(speed, 0.f);
+}
+
 bool Running::IsRunning() const {
   const auto job = _job.lock();
   return job && !job->ended;

@@ -27,6 +27,7 @@ class Running {
 
   void Stop();
   void SetPaused(bool paused);
+  void SetSpeed(float speed);  // Tweens only.
   bool IsRunning() const;
 
  private:

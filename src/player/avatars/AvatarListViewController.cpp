@@ -4,7 +4,9 @@
 #include "ui/effects/PuchukEffect.h"
 
 AvatarListViewController::AvatarListViewController(ScrollView& list, Prefab tile)
-    : ItemListController(list.Content(), std::move(tile)), _list(list), _gridLayout(list.Content().Get<Layout>()) {}
+    : ItemListController(list.Content(), std::move(tile)),
+      _list(list),
+      _gridLayout(list.Content().Get<Layout>()) {}
 
 void AvatarListViewController::OnEnable() {
   ItemListController::OnEnable();
@@ -15,7 +17,8 @@ void AvatarListViewController::ItemsLoaded() {
   for (std::size_t i = 0; i < ViewItemList.size(); ++i) {
     ViewItemList[i]->SetActive(i < DataList.size());
     if (i >= DataList.size()) continue;
-    ViewItemList[i]->SetData(DataList[i], [](const AvatarData& avatar) { Avatars::SetAvatarSelection(avatar.id); });
+    ViewItemList[i]->SetData(DataList[i],
+                             [](const AvatarData& avatar) { Avatars::SetAvatarSelection(avatar.id); });
     ViewItemList[i]->GetNode().GetOrAttach<PuchukEffect>();
   }
   _gridLayout->SetEnabled(true);

@@ -3,8 +3,10 @@
 #include "core/bridges/RewardScaling.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/bootstrap/TavrinPluginsManager.h"
+#include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/rewards/RewardsDataHandler.h"
+#include "ui/effects/ParticleCallback.h"
 
 namespace {
 
@@ -21,6 +23,11 @@ void SupplyRewardScaling() {
     auto* handler = RewardsDataHandler::GetInstance();
     return handler ? handler->GetRewardsData().LevelRewardsMultiplier : 1.f;
   };
+}
+
+void CreditPlayer(ECurrency currency, int amount) {
+  if (currency == ECurrency::none) return Profile::IncreasePlayerStats(EPlayerStats::xp, amount);
+  Currency::IncreaseCurrency(currency, amount);
 }
 
 }  // namespace
@@ -40,4 +47,5 @@ void AttachPlayerServices(Node& parent) {
   services.Attach<RewardsDataHandler>();
   services.Attach<TavrinOfflinePluginsHelper>();
   SupplyRewardScaling();
+  ParticleCallback::CreditPlayer = CreditPlayer;
 }

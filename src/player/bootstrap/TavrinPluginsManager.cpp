@@ -1,5 +1,6 @@
 #include "player/bootstrap/TavrinPluginsManager.h"
 
+#include "core/download/AddressableTavrin.h"
 #include "core/log/PrintLog.h"
 #include "core/storage/Json.h"
 #include "player/avatars/Avatars.h"
@@ -26,6 +27,7 @@ void TavrinPluginsManager::Initialized() {
   if (_config.Currency) Currency::Init();
   if (_config.Avatars) Avatars::Init(true);
   if (_config.Inventory) Inventory::Init(true);
+  if (_config.Addressable) AddressableTavrin::Init();
   if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->Init(true);
 }
 
@@ -36,5 +38,6 @@ void TavrinPluginsManager::OnDestroy() {
   Profile::RemoveAllListeners();
   if (_config.Avatars) Avatars::RemoveAllListeners();
   if (_config.Inventory) Inventory::RemoveAllListeners();
+  if (_config.Addressable) AddressableTavrin::RemoveAllListenerAndOperations();
   if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->RemoveAllListeners();
 }

@@ -8,13 +8,14 @@
 
 namespace {
 
+// The game's own currencies are always among them: one left out would read 0 and be overwritten.
 std::vector<std::string> SavedNames() {
-  if (const auto text = Prefs::GetString(CurrencyManager::KEY_CURRENCY_DATA); !text.empty()) {
-    auto names = JsonHelper::FromJson<std::string>(text);
-    if (!names) Console::Warning("Exception error: malformed list of currencies");
-    if (names && !names->empty()) return std::move(*names);
-  }
-  return {"coin", "gem", "none"};
+  const auto text = Prefs::GetString(CurrencyManager::KEY_CURRENCY_DATA);
+  const auto saved = JsonHelper::FromJson<std::string>(text);
+  if (!saved && !text.empty()) Console::Warning("Exception error: malformed list of currencies");
+  auto names = saved.value_or(std::vector<std::string>());
+  names.insert(names.end(), {"coin", "gem", "none"});
+  return names;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 class CurrencyUI : public NumberDataUpdater {
  public:
-  CurrencyUI(ECurrency currency, Ref<Label> valueText) : NumberDataUpdater(valueText), eCurrencyType(currency) {}
+  CurrencyUI(ECurrency currency, Ref<Label> valueText)
+      : NumberDataUpdater(valueText), eCurrencyType(currency) {}
 
   void Animate();
   void SetAnimateStatus(bool canAnimate) { _canAnimate = canAnimate; }

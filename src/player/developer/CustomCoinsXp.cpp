@@ -11,7 +11,9 @@ void CustomCoinsXp::Start() {
 }
 
 void CustomCoinsXp::Mirror(Slider& slider, Ref<Label> label, std::string prefix) {
-  const auto show = [label, prefix](float value) { label->SetText(prefix + std::to_string(Saturating::Cast(value))); };
+  const auto show = [label, prefix](float value) {
+    label->SetText(prefix + std::to_string(Saturating::Cast(value)));
+  };
   show(slider.Value());
   Listen(slider.OnValueChanged, show);
 }

@@ -16,7 +16,8 @@ Button& AddAction(Node& row, std::string name, std::string text) {
   return Kit::TextButton(row.Add(std::move(name), {316, 0}, {130, 64}), std::move(text), Kit::Tone::Green);
 }
 
-std::pair<Ref<Slider>, Ref<Label>> AddSlider(Node& row, const std::string& name, float y, float min, float max) {
+std::pair<Ref<Slider>, Ref<Label>> AddSlider(Node& row, const std::string& name, float y, float min,
+                                             float max) {
   Slider& slider = Kit::ValueSlider(row.Add(name, {-80, y}, {340, 40}));
   slider.SetRange(min, max);
   slider.SetValue(min);

@@ -87,7 +87,8 @@ void Inventory::IncreaseUnlockValue(InventoryData& item, std::string_view progre
   Store().StoreInventoryData();
 }
 
-void Inventory::UnlockTheItem(InventoryData& item, int value, const std::function<void(InventoryData&)>& onSuccess,
+void Inventory::UnlockTheItem(InventoryData& item, int value,
+                              const std::function<void(InventoryData&)>& onSuccess,
                               const std::function<void(const std::string&)>& onFailed) {
   if (!item.isLock) {
     if (onFailed) onFailed(item.identifier + " is already unlocked.");

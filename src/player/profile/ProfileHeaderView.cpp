@@ -37,8 +37,9 @@ void BuildXpBar(Node& node) {
 Button& BuildProfileHeader(Node& node) {
   const float height = node.Size().y, textLeft = height + 14;
   BuildPlayerAvatar(node.Add("Avatar", {height / 2, 0}, {height, height}).SetAnchor(Anchor::Left));
-  BuildPlayerName(node.Add("PlayerName", {0, height * 0.23f}, {0, height * 0.42f}).StretchX(textLeft, height * 0.4f),
-                  {.size = height * 0.3f, .align = Align::Left});
+  BuildPlayerName(
+      node.Add("PlayerName", {0, height * 0.23f}, {0, height * 0.42f}).StretchX(textLeft, height * 0.4f),
+      {.size = height * 0.3f, .align = Align::Left});
   BuildXpBar(node.Add("XpBar", {0, -height * 0.19f}, {0, height * 0.48f}).StretchX(textLeft));
   return Kit::BareButton(node);
 }

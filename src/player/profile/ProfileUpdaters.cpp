@@ -54,6 +54,7 @@ void ProfileNameScript::PlayerInfoUpdated(const ProfileFullData& profile) {
 
 void ProfileNameScript::SetName(std::string_view name) {
   constexpr int kMaxCharacters = 16;
-  if (Text::Left(name, kMaxCharacters) != name && !name.starts_with(' ')) name = name.substr(0, name.find(' '));
+  if (Text::Left(name, kMaxCharacters) != name && !name.starts_with(' '))
+    name = name.substr(0, name.find(' '));
   NameText->SetText(std::string(Text::Left(name, kMaxCharacters)));
 }

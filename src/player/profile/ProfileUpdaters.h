@@ -21,7 +21,8 @@ class PlayerStatsProgressUpdater : public ProgressIndicator {
 // XP, the level, or one of the headline counts of games and coins. Any other statistic shows nothing.
 class PlayerStatsUpdater : public NumberDataUpdater {
  public:
-  PlayerStatsUpdater(EPlayerStats stat, Ref<Label> valueText) : NumberDataUpdater(valueText), StatsToUpdate(stat) {}
+  PlayerStatsUpdater(EPlayerStats stat, Ref<Label> valueText)
+      : NumberDataUpdater(valueText), StatsToUpdate(stat) {}
 
   void UpdateValue(std::string_view statusToUpdate, int statsValue);
 
