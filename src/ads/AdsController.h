@@ -80,7 +80,7 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   struct RewardShow {
     RewardAdTypeEnum type;
     RewardResult finish;
-    bool awaitsLoad = false, earned = false;
+    bool awaitsLoad = false, opened = false, earned = false;
   };
 
   void Start() override;
@@ -91,6 +91,7 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   // The named network if it is ready, else the first that is, else null.
   AdNetworkInterface* Choose(Readiness isReady, std::string_view name = {}) const;
 
+  void FullAdIsBeingShown();
   void ResetFullAdsShowingFlag(bool force = false);
   void ShowLoadingPanel(float timeout, AdTypeEnum adShowing);
   void HideLoadingPanel();
@@ -106,7 +107,9 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
 
   void StartRewardAd(const RewardAdRequest& request, RewardResult finish) override;
   void TryRewardAd(bool reloadIfNotLoaded);
+  bool IsRewardAdAwaited() const { return _rewardShow && !_rewardShow->opened; }
   void RewardAdLoaded();
+  void RewardAdOpened();
   void RewardAdSuccessResult(bool successfullyWatched);
   void RewardAdClosed();
   void CompleteRewardAd();

@@ -29,6 +29,7 @@ class RewardMultiplierWithAd : public Component {
   std::string _from;
   float _rewardMultiplier = 1;
   int _multipliedRewardValue = 0;
+  unsigned _offer = 0;  // An ad pays only the offer for which it was started.
 };
 
 // A gold button of 320 by 80, named "BtnRewardMultiplierWithAd", whose tag sticks out above its left end.

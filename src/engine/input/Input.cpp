@@ -60,6 +60,7 @@ bool Input::IsHeld() { return state.held; }
 bool Input::WasReleased() { return state.wentUp; }
 Vec2 Input::Position() { return state.pointer.position; }
 bool Input::WasBackPressed() { return state.back; }
+bool Input::TakeBackPress() { return std::exchange(state.back, false); }
 
 Touchable* Input::HitTest(Vec2 point) { return HitBelow(Engine::Get().Canvas(), {}, point); }
 
