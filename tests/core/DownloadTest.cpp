@@ -12,9 +12,12 @@ namespace {
 
 TEST(Sha256, MatchesKnownDigestsAroundTheBlockSize) {
   EXPECT_EQ(Sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-  EXPECT_EQ(Sha256(std::string(55, '\xe9')), "4360c08f65b8587805be341bb5578175f084778be8516ca7d454bb777c392817");
-  EXPECT_EQ(Sha256(std::string(56, '\xe9')), "122c3722de62b26d87b9c9052858242407aa9bf046f765b4f068b91aac77810d");
-  EXPECT_EQ(Sha256(std::string(1000, '\xe9')), "806d004c8140cb97eaa531c35d41c7209641b75e93d04813e7d256c28ef946ca");
+  EXPECT_EQ(Sha256(std::string(55, '\xe9')),
+            "4360c08f65b8587805be341bb5578175f084778be8516ca7d454bb777c392817");
+  EXPECT_EQ(Sha256(std::string(56, '\xe9')),
+            "122c3722de62b26d87b9c9052858242407aa9bf046f765b4f068b91aac77810d");
+  EXPECT_EQ(Sha256(std::string(1000, '\xe9')),
+            "806d004c8140cb97eaa531c35d41c7209641b75e93d04813e7d256c28ef946ca");
 }
 
 struct Named {
@@ -27,7 +30,8 @@ struct Download : EngineTest {
 
   void Publish(const std::string& key, const std::string& content, std::string file = {}) {
     if (file.empty()) file = key;
-    catalogue += fmt::format(R"({}{{"key":"{}","file":"{}","size":{},"sha256":"{}","labels":["all"]}})", catalogue.empty() ? "" : ",", key, file, content.size(), Sha256(content));
+    catalogue += fmt::format(R"({}{{"key":"{}","file":"{}","size":{},"sha256":"{}","labels":["all"]}})",
+                             catalogue.empty() ? "" : ",", key, file, content.size(), Sha256(content));
     server.Serve("/catalog.json", R"({"Items":[)" + catalogue + "]}");
     server.Serve("/" + file, content);
   }
@@ -38,7 +42,8 @@ struct Download : EngineTest {
     AddressableHelper loader(server.Url());
     std::vector<std::string> calls;
     Engine::Get().Services().Run(loader.LoadAddressableItem(
-        key, {}, [&](const BundleAsset& asset) { calls.push_back(asset.content); }, [&](const std::string& error) { calls.push_back(error); }));
+        key, {}, [&](const BundleAsset& asset) { calls.push_back(asset.content); },
+        [&](const std::string& error) { calls.push_back(error); }));
     Wait(20);
     EXPECT_EQ(calls.size(), 1u);
     return calls.at(0);
@@ -73,7 +78,11 @@ TEST_F(Download, AFileComesOnceAndThenFromTheCache) {
 TEST_F(Download, ABadServerLeavesTheShippedData) {
   const auto shipped = Files::ReadAsset("data/remote_defaults.json");
   for (const auto* path : {"/catalog.json", "/remote_defaults"}) {
-    for (const auto& reply : std::vector<LoopbackServer::Reply>{{.body = "evil"}, {.body = "far too long"}, {.status = 500}, {.body = "good", .cutShort = true}, {.body = "good", .delaySeconds = 60}}) {
+    for (const auto& reply : std::vector<LoopbackServer::Reply>{{.body = "evil"},
+                                                                {.body = "far too long"},
+                                                                {.status = 500},
+                                                                {.body = "good", .cutShort = true},
+                                                                {.body = "good", .delaySeconds = 60}}) {
       catalogue.clear();
       Publish("remote_defaults", "good");
       server.Route(path, reply);
@@ -99,7 +108,8 @@ TEST_F(Download, OfTwoOverlappingLoadsTheNewerCompletes) {
   Publish("item", R"({"name":"n"})");
   std::string calls;
   for (const std::string who : {"old ", "new "})
-    AddressableTavrin::GetSingleItem<Named>("item", [&calls, who](Named item) { calls += who + item.name; }, [&](auto) { calls += "failed"; });
+    AddressableTavrin::GetSingleItem<Named>(
+        "item", [&calls, who](Named item) { calls += who + item.name; }, [&](auto) { calls += "failed"; });
   Wait(5);
   EXPECT_EQ(calls, "new n");
 }
@@ -107,7 +117,11 @@ TEST_F(Download, OfTwoOverlappingLoadsTheNewerCompletes) {
 TEST_F(Download, LabelsLoadInOrderAndTenLoadsAreHeld) {
   for (char key = 'a'; key <= 'k'; ++key) Publish({key}, fmt::format(R"({{"name":"{}"}})", key));
   std::string names;
-  AddressableTavrin::GetMultipleItems<Named>("all", [&](auto items) { for (const auto& item : items) names += item.name; }, {});
+  AddressableTavrin::GetMultipleItems<Named>("all",
+                                             [&](auto items) {
+                                               for (const auto& item : items) names += item.name;
+                                             },
+                                             {});
   ASSERT_TRUE(WaitUntil([&] { return names == "abcdefghijk"; }));
 
   for (const char key : names) AddressableTavrin::GetSingleItem<Named>({key}, {}, {});
@@ -116,7 +130,8 @@ TEST_F(Download, LabelsLoadInOrderAndTenLoadsAreHeld) {
 
   std::vector<std::size_t> sizes;
   for (const auto* label : {"all", "none"})
-    AddressableTavrin::GetMultipleItemWithAddress(label, [&](const auto& assets) { sizes.push_back(assets.size()); });
+    AddressableTavrin::GetMultipleItemWithAddress(
+        label, [&](const auto& assets) { sizes.push_back(assets.size()); });
   EXPECT_THAT(sizes, ElementsAre(11, 0));
 }
 
@@ -147,7 +162,8 @@ TEST_F(Download, APictureReportsProgressToEveryAskerAndCanBeDrawn) {
   std::vector<AddressableHelper::Progress> records;
   std::vector<bool> results;
   for (int asker = 0; asker < 2; ++asker)
-    AddressableDownloader::DownloadHighQualitySpriteWithProgress("coin", [&](auto record) { records.push_back(record); }, [&](bool ok) { results.push_back(ok); });
+    AddressableDownloader::DownloadHighQualitySpriteWithProgress(
+        "coin", [&](auto record) { records.push_back(record); }, [&](bool ok) { results.push_back(ok); });
   ASSERT_EQ(records.at(0), records.at(1));
   Recorder progress(records[0]->OnDownloadProgress), completion(records[0]->OnDownloadComplete);
   Wait(5);
@@ -166,7 +182,9 @@ TEST_F(Download, AListIsKeptOnceItHasArrivedAndAskedForAgainAfterAFailure) {
   Publish("faces", faces);
   server.Route("/faces", {.status = 500});
   std::string heard;
-  const auto hear = [&](const AssetList* list) { heard += list ? list->As<Named>().at(0).name + " " : "none "; };
+  const auto hear = [&](const AssetList* list) {
+    heard += list ? list->As<Named>().at(0).name + " " : "none ";
+  };
   AddressableDownloader::OnCitiesEntryPrefabDownloaded.Subscribe(hear);
   AddressableDownloader::OnEmojiPrefabDownloaded.Subscribe(hear);
   auto& downloader = Root().Attach<AddressableDownloader>();

@@ -38,7 +38,8 @@ TEST(Json, WritesFieldsInOrderAndReadsThemBack) {
 }
 
 TEST(Json, MissingAndNullFieldsKeepTheirDefaults) {
-  const auto sample = Json::Parse<Sample>(R"({"unknown":[1],"name":null,"share":2,"extra":{"mode":1}})").value();
+  const auto sample =
+      Json::Parse<Sample>(R"({"unknown":[1],"name":null,"share":2,"extra":{"mode":1}})").value();
   EXPECT_EQ(sample.name, "guest");
   EXPECT_EQ(sample.share, 2);
   EXPECT_EQ(sample.flags, std::vector{true});
@@ -46,7 +47,11 @@ TEST(Json, MissingAndNullFieldsKeepTheirDefaults) {
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
-  for (const auto* text : {"", "null", "[]", "3", R"({"count":1)", R"({"count":"1"})", R"({"count":1.5})", R"({"count":2147483648})", R"({"mode":4294967296})", R"({"big":9223372036854775808})", R"({"share":1e39})", R"({"share":1e999})", R"({"name":5})", R"({"items":{}})", R"({"items":[1]})", R"({"flags":[null]})", R"({"pair":[1,2,3]})", "{\"name\":\"\xff\"}"})
+  for (const auto* text :
+       {"", "null", "[]", "3", R"({"count":1)", R"({"count":"1"})", R"({"count":1.5})",
+        R"({"count":2147483648})", R"({"mode":4294967296})", R"({"big":9223372036854775808})",
+        R"({"share":1e39})", R"({"share":1e999})", R"({"name":5})", R"({"items":{}})", R"({"items":[1]})",
+        R"({"flags":[null]})", R"({"pair":[1,2,3]})", "{\"name\":\"\xff\"}"})
     EXPECT_FALSE(Json::Parse<Sample>(text)) << text;
   EXPECT_FALSE(Json::Parse<JsonText>(std::string(200'000, '[') + std::string(200'000, ']')));
   EXPECT_TRUE(Json::Parse<JsonText>("\"\\\"" + std::string(1000, '[') + '"'));

@@ -15,7 +15,8 @@ struct SilentHost {
     sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* raw = reinterpret_cast<sockaddr*>(&place);
     socklen_t size = sizeof place;
-    EXPECT_TRUE(bind(listener, raw, size) == 0 && listen(listener, 0) == 0 && getsockname(listener, raw, &size) == 0);
+    EXPECT_TRUE(bind(listener, raw, size) == 0 && listen(listener, 0) == 0 &&
+                getsockname(listener, raw, &size) == 0);
     address = "127.0.0.1:" + std::to_string(ntohs(place.sin_port));
     EXPECT_TRUE(PingProbe(address).IsDone(3000));
   }

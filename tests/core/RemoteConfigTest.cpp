@@ -33,8 +33,11 @@ struct RemoteConfig : EngineTest {
 
 TEST_F(RemoteConfig, TheShippedDefaultsSwitchEveryFeatureOn) {
   auto& remote = Launch("");
-  EXPECT_TRUE(Remote::AppUpdate && Remote::NotificationDataRemote && Remote::RateFrequencyData && Remote::RatePanelDatas && Remote::GameLocationsDataRemote && Remote::LevelUpRewardsDataRemote && Remote::RewardPopUpPriority);
-  EXPECT_TRUE(Remote::AdNetworksData && Remote::IntAdRuleForGameDiscard && Remote::IntAdRuleForGameEnd && Remote::IntAdRuleForGameStart && Remote::IntAdRuleForNewGame && Remote::RecBannerAdRule);
+  EXPECT_TRUE(Remote::AppUpdate && Remote::NotificationDataRemote && Remote::RateFrequencyData &&
+              Remote::RatePanelDatas && Remote::GameLocationsDataRemote && Remote::LevelUpRewardsDataRemote &&
+              Remote::RewardPopUpPriority);
+  EXPECT_TRUE(Remote::AdNetworksData && Remote::IntAdRuleForGameDiscard && Remote::IntAdRuleForGameEnd &&
+              Remote::IntAdRuleForGameStart && Remote::IntAdRuleForNewGame && Remote::RecBannerAdRule);
   EXPECT_EQ(Remote::DailyRewardsDataRemote.value().dailyRewards.size(), 7u);
   EXPECT_GT(Remote::FreeRewardsDataRemote.value().freeRewards.at(1).reward_value, 0);
   EXPECT_TRUE(remote.FetchValue("collect_btn_always_interactive"));
@@ -77,7 +80,11 @@ TEST_F(RemoteConfig, ABadServerLeavesTheCachedValues) {
     EXPECT_EQ(Remote::RewardedAdCoinValue, 42);
     EXPECT_EQ(updates.seen.size(), 1u);
   };
-  for (const auto& reply : std::vector<LoopbackServer::Reply>{{.body = "<html>"}, {.body = "[1]"}, {.body = other, .status = 500}, {.body = other, .cutShort = true}, {.body = other, .delaySeconds = 60}}) {
+  for (const auto& reply : std::vector<LoopbackServer::Reply>{{.body = "<html>"},
+                                                              {.body = "[1]"},
+                                                              {.body = other, .status = 500},
+                                                              {.body = other, .cutShort = true},
+                                                              {.body = other, .delaySeconds = 60}}) {
     server.Route("/values", reply);
     expectCached();
   }

@@ -94,7 +94,8 @@ TEST_F(Scenes, AnOpenInterstitialHoldsTheChangeUntilItCloses) {
   Wait(1);
   EXPECT_TRUE(In(GAME_SCENE));
   EXPECT_THAT(ads.shown, ElementsAre("restart_net"));
-  EXPECT_THAT(events.seen, testing::UnorderedElementsAre("INT_AD_ATMPT_FROM_NEW_GAME", "INT_AD_OPEN_FROM_NEW_GAME"));
+  EXPECT_THAT(events.seen,
+              testing::UnorderedElementsAre("INT_AD_ATMPT_FROM_NEW_GAME", "INT_AD_OPEN_FROM_NEW_GAME"));
 }
 
 TEST_F(Scenes, ASilentInterstitialIsGivenUpAndItsLateCloseIgnored) {
@@ -126,7 +127,8 @@ TEST_F(Scenes, ARewardedAdAnswersOnlyItsLivingAskerAndOnlyOnce) {
   std::string results;
   const auto ask = [&](std::string name) -> Node& {
     auto& node = Root().Add(name);
-    AdService::ShowRewardAds(node.Attach<Component>(), {}, [&results, name](bool watched) { results += name + (watched ? "+" : "-"); });
+    AdService::ShowRewardAds(node.Attach<Component>(), {},
+                             [&results, name](bool watched) { results += name + (watched ? "+" : "-"); });
     return node;
   };
   ask("a");

@@ -1,9 +1,9 @@
+#include "core/CoreServices.h"
 #include "core/Recorder.h"
 #include "core/analytics/AnalyticsController.h"
 #include "core/analytics/AnalyticsData.h"
 #include "core/analytics/CrashLog.h"
 #include "core/analytics/FirebaseController.h"
-#include "core/CoreServices.h"
 #include "core/log/PrintLog.h"
 #include "core/push/ToggleNotification.h"
 #include "core/state/PrivacyPolicy.h"
@@ -50,7 +50,11 @@ TEST_F(Services, AnalyticsAreRecordedOnceAndOnlyAfterConsent) {
   std::vector<std::string> lines;
   std::istringstream journal(dataDir.Read(AppServices::kJournalFile));
   for (std::string line; std::getline(journal, line);) lines.push_back(line.substr(line.find(',') + 1));
-  EXPECT_THAT(lines, ElementsAre(R"("event":"RWD_AD_ATMPT_FROM_FREE_RWD_2"})", R"("event":"RWD_AD_VIEW_FROM_FREE_RWD_2"})", R"("event":"city_entered","parameters":{"bet":"500"}})", R"("error":"Our-handled two\u000alines"})", HasSubstr(R"("ad_format":"f","value":0.25,"currency":"USD"}})")));
+  EXPECT_THAT(lines, ElementsAre(R"("event":"RWD_AD_ATMPT_FROM_FREE_RWD_2"})",
+                                 R"("event":"RWD_AD_VIEW_FROM_FREE_RWD_2"})",
+                                 R"("event":"city_entered","parameters":{"bet":"500"}})",
+                                 R"("error":"Our-handled two\u000alines"})",
+                                 HasSubstr(R"("ad_format":"f","value":0.25,"currency":"USD"}})")));
 }
 
 TEST_F(Services, AClickLeavesABreadcrumb) {
@@ -90,7 +94,8 @@ TEST_F(Services, TheTokenIsRegisteredOnceInItsExactForm) {
 
 TEST_F(Services, AnUnsafeRegistrationIsNotSent) {
   Recorder log(PrintLog::OnLogMessage);
-  for (const auto& data : std::vector<NotificationData>{{}, {"file://", "/dev/null"}, {server.Url(), "/r", "sesame\r\nX: y"}}) {
+  for (const auto& data :
+       std::vector<NotificationData>{{}, {"file://", "/dev/null"}, {server.Url(), "/r", "sesame\r\nX: y"}}) {
     Push().SetNotificationData(data);
     Push().OnTokenReceived("token");
     Wait(1);

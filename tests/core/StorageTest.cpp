@@ -33,7 +33,8 @@ TEST_F(Storage, AFileSurvivesARestartUntilDeleted) {
 
 TEST_F(Storage, TheCallbackLearnsWhetherTheFileWasWritten) {
   std::vector<bool> results;
-  for (const auto* name : {"good", "../outside"}) FileCRUD::SaveToFile("x", name, [&](bool saved) { results.push_back(saved); });
+  for (const auto* name : {"good", "../outside"})
+    FileCRUD::SaveToFile("x", name, [&](bool saved) { results.push_back(saved); });
   EXPECT_THAT(results, ElementsAre(true, false));
   EXPECT_EQ(dataDir.Read("good.txt"), "x");
 }
@@ -63,7 +64,8 @@ TEST_F(Storage, ListsAndMapsAsFiles) {
   EXPECT_FALSE(lists.LoadList("list"));
 
   DataSaveHelper::SaveDictionaryToFile<Purse>({{"k", {3}}}, "map");
-  EXPECT_EQ(FileCRUD::LoadFromFile("map"), R"({"Items":[{"key":"k","data":"{\"coins\":3}","expire_time":0}]})");
+  EXPECT_EQ(FileCRUD::LoadFromFile("map"),
+            R"({"Items":[{"key":"k","data":"{\"coins\":3}","expire_time":0}]})");
   DataSaveHelper::SaveHashTableToFile({{"bad", "?"}, {"good", R"({"coins":4})"}}, "map");
   const auto purses = DataSaveHelper::LoadDataToDictionary<Purse>("map").value();
   EXPECT_FALSE(purses.at("bad"));
@@ -77,11 +79,13 @@ TEST_F(Storage, AcceptanceIsStoredBeforeItIsAnnounced) {
     EXPECT_FALSE(PrivacyPolicy::IsPrivacyPolicyAccepted()) << text;
   }
   std::vector<bool> heard;
-  PrivacyPolicy::OnPrivacyPolicyAccepted.Subscribe([&] { heard.push_back(PrivacyPolicy::IsPrivacyPolicyAccepted()); });
+  PrivacyPolicy::OnPrivacyPolicyAccepted.Subscribe(
+      [&] { heard.push_back(PrivacyPolicy::IsPrivacyPolicyAccepted()); });
   PrivacyPolicy::AcceptPrivacyPolicy(false);
   PrivacyPolicy::AcceptPrivacyPolicy(true);
   EXPECT_THAT(heard, ElementsAre(true));
-  EXPECT_EQ(Prefs::GetString(key), R"({"isAccepted":true,"acceptedOn":"2027-03-01 10:00:00","version":"20240709"})");
+  EXPECT_EQ(Prefs::GetString(key),
+            R"({"isAccepted":true,"acceptedOn":"2027-03-01 10:00:00","version":"20240709"})");
 }
 
 TEST_F(Storage, MarkersOnlyRiseAndDamagedNumbersAreHarmless) {

@@ -14,7 +14,7 @@ constexpr auto kProgressTask = "addressable_task_progress";
 }  // namespace
 
 Sprite AddressableHelper::AsSprite(const BundleAsset& asset) {
-  return asset.content.starts_with("\x89PNG\r\n\x1a\n") ? asset.path : "";
+  return asset.content.starts_with("\x89PNG\r\n\x1a\n") ? std::string(kStoredSprite) + asset.cacheName : "";
 }
 
 Task<AddressableHelper::Operation> AddressableHelper::Load(std::string name, Scope scope, Check check,

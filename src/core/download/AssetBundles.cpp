@@ -125,13 +125,11 @@ Task<std::string> AssetBundles::Download(std::string name, std::function<void(fl
 }
 
 AssetHandle AssetBundles::Load(const std::string& key, const Check& check) const {
-  const auto offer = [&](std::string path, std::string content) {
-    auto asset = std::make_shared<const BundleAsset>(BundleAsset{key, std::move(path), std::move(content)});
-    return !check || check(*asset) ? asset : nullptr;
+  const auto offer = [&](BundleAsset asset) {
+    return !check || check(asset) ? std::make_shared<const BundleAsset>(std::move(asset)) : nullptr;
   };
   for (const auto& entry : _catalogue)
     if (auto content = entry.key == key ? entry.ReadCache() : std::nullopt)
-      if (auto asset = offer(Files::PathOf(entry.CacheName()), std::move(*content))) return asset;
-  return IsShipped(key) ? offer(Files::AssetPath(ShippedName(key)), Files::ReadAsset(ShippedName(key)))
-                        : nullptr;
+      if (auto asset = offer({key, std::move(*content), entry.CacheName()})) return asset;
+  return IsShipped(key) ? offer({key, Files::ReadAsset(ShippedName(key))}) : nullptr;
 }

@@ -13,7 +13,8 @@
 #include "engine/time/Sequence.h"
 
 struct BundleAsset {
-  std::string key, path, content;
+  std::string key, content;
+  std::string cacheName;  // In the data directory; empty for a shipped asset.
 };
 
 // A loaded asset stays in memory for as long as anybody holds it.

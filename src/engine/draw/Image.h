@@ -8,6 +8,9 @@
 // The name of a piece of art ("icons/coin" is art/icons/coin.svg), or an emoji. Empty draws nothing.
 using Sprite = std::string;
 
+// Followed by a file's name, it names a picture in the data directory.
+inline constexpr std::string_view kStoredSprite = "stored:";
+
 class Image : public Graphic {
  public:
   enum class Fit { Contain, Stretch, Cover, Tile, Sliced };

@@ -18,16 +18,25 @@ bool IsEmoji(const Sprite& sprite) {
   return (first >= 0x80 || keycap) && Fonts::HasEmoji(first);
 }
 
-std::string AssetOf(const Sprite& sprite) { return "art/" + sprite + ".png"; }
+// Empty when there is no such picture.
+std::string PathOf(const Sprite& sprite) {
+  if (sprite.starts_with(kStoredSprite)) {
+    const auto name = sprite.substr(kStoredSprite.size());
+    return Files::Exists(name) ? Files::PathOf(name) : "";
+  }
+  const auto asset = "art/" + sprite + ".png";
+  return Files::AssetExists(asset) ? Files::AssetPath(asset) : "";
+}
 
 Bitmap Load(const Sprite& sprite) {
   if (IsEmoji(sprite)) return Fonts::RenderEmoji(sprite);
-  return Files::AssetExists(AssetOf(sprite)) ? Png::Load(Files::AssetPath(AssetOf(sprite))) : Bitmap();
+  const auto path = PathOf(sprite);
+  return path.empty() ? Bitmap() : Png::Load(path);
 }
 
 }  // namespace
 
-bool Sprites::Exists(const Sprite& sprite) { return IsEmoji(sprite) || Files::AssetExists(AssetOf(sprite)); }
+bool Sprites::Exists(const Sprite& sprite) { return IsEmoji(sprite) || !PathOf(sprite).empty(); }
 
 Vec2 Sprites::PixelSize(const Sprite& sprite) {
   static std::unordered_map<Sprite, Vec2> sizes;
