@@ -1,5 +1,6 @@
 #include "ui/images/Images.h"
 
+#include "core/download/AddressableDownloader.h"
 #include "core/log/PrintLog.h"
 #include "core/storage/Json.h"
 
@@ -12,6 +13,7 @@ std::optional<ImageItemListObj> registry;
 void Images::Init(bool triggerEventsOnInit) {
   if (registry) return;
   registry = Json::LoadAsset<ImageItemListObj>("data/images.json");
+  AddressableDownloader::OnSpriteDownloaded.Subscribe(ReplaceImage);
   if (triggerEventsOnInit && !registry->ImageItemList.empty()) OnImagesLoaded.Raise();
 }
 
