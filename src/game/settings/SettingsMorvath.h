@@ -2,12 +2,39 @@
 // key is WindowsHandlerMorvath's, so this panel and the score board set IgnorePanelController.
 #pragma once
 
+#include "engine/draw/Image.h"
+#include "engine/widgets/Slider.h"
 #include "game/scene/TablePart.h"
+#include "ui/panels/PanelWithTween.h"
 
 class SettingsMorvath : public TablePart<SettingsMorvath> {
  public:
+  static constexpr float MaxSpeed = 2.2f;
+
+  struct View {
+    Ref<PanelWithTween> panel;
+    Ref<Slider> speed;
+    Ref<Image> trumpImage;
+    Ref<Button> close, trump, newGame, home;
+  };
+
+  explicit SettingsMorvath(View view);
+
+  // The table plays on behind the panel. A new speed takes hold when it closes.
   void ShowSettingMenu(bool show);
-  bool SettingPanelISActive() const;
+  bool SettingPanelISActive() const { return _settingMenuIsShowing; }
+
+  void GoToHome();  // Leaves without a question, at no cost.
+
+ private:
+  void Start() override;
+
+  void ChangeTrumpCard();
+  void LoadTrumpCard(int choice);
+  void HomeButtonPressed();
+
+  View _view;
+  bool _settingMenuIsShowing = false;
 };
 
 void BuildTableSettings(Node& root);

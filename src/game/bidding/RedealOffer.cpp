@@ -1,0 +1,65 @@
+#include "game/bidding/RedealOffer.h"
+
+#include "ads/AdsController.h"
+#include "core/analytics/AnalyticsData.h"
+#include "core/log/PrintLog.h"
+#include "core/log/ReportsLog.h"
+#include "core/remote/RemoteConfigHelper.h"
+#include "platform/Prefs.h"
+
+RedealOffer::RedealOffer(View view) : _view(view) {
+  ListenWhileActive(view.button->OnClick, &RedealOffer::RedistributionButtonClicked);
+}
+
+void RedealOffer::OnEnable() {
+  const int allowed = RemoteConfigHelper::RedistributeCardsTotalCount;
+  PrintLog::Log("RedistributeCardsTotalCount: {}", allowed);
+  _total = Prefs::GetInt(KEY_REDISTRIBUTION_TOTAL_COUNT, allowed);
+  _remaining = Prefs::GetInt(KEY_REDISTRIBUTION_REMAIN_COUNT, allowed);
+  DisplayTheRemainingCount();
+  _view.button->SetInteractable(true);
+
+  _view.strip->SetActive(false).SetScale({1, 0});
+  Tweener opening = Tween(_view.strip).WhileActive();
+  opening.Delay(1).Call([this] { _view.strip->SetActive(true); }).ScaleTo(1, 0.25f).With(Ease::InOutSine);
+}
+
+void RedealOffer::RedistributionButtonClicked() {
+  if (!CanRedistributeCards()) return WatchAd();
+  SetRemaining(_remaining - 1);
+  OnRedeal.Raise();
+}
+
+void RedealOffer::WatchAd() {
+  if (SkipWatchingAds) {
+    Tween().WhileActive().Delay(2).Call([this] { RewardAdWatched(RewardAdWatchSuccessCallback); });
+    return;
+  }
+  auto* ads = AdsController::GetInstance();
+  if (!ads) return;
+  _view.button->SetInteractable(false);
+  _adResult = Listen(AdsController::OnRewardAdsViewedSuccessfully, &RedealOffer::RewardAdWatched);
+  AnalyticsData::RewardedAdCalledFrom = AnalyticsData::FROM_REDISTRIBUTE;
+  ads->ShowRewardAds();
+  ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_REDISTRIBUTE");
+}
+
+void RedealOffer::RewardAdWatched(bool success) {
+  _view.button->SetInteractable(true);
+  if (!success) return PrintLog::Warning("Reward ad failed to watch. Failed to claim the reward");
+  _adResult.Leave();
+  SetRemaining(_total);
+  // With a total of none, the click would ask for ad after ad.
+  if (AutoRedistributeOnAdSuccess && CanRedistributeCards()) RedistributionButtonClicked();
+}
+
+void RedealOffer::SetRemaining(int remaining) {
+  _remaining = remaining;
+  Prefs::SetInt(KEY_REDISTRIBUTION_REMAIN_COUNT, remaining);
+  DisplayTheRemainingCount();
+}
+
+void RedealOffer::DisplayTheRemainingCount() {
+  _view.icon->SetSprite(CanRedistributeCards() ? "icons/refresh" : "icons/ad");
+  _view.caption->SetText(CanRedistributeCards() ? fmt::format("Change {}/{}", _remaining, _total) : "Watch");
+}
