@@ -17,7 +17,8 @@ SeatHeading AddSeatHeading(Node& parent, int seat, Vec2 position, float portrait
           name.Attach<Label>("", TextStyle{.size = 22, .color = human ? Theme::kAccent : kWhite})};
 }
 
-void ShowCoinChange(Label& label, int change, bool plusSign) {
-  label.SetText((plusSign && change > 0 ? "+" : "") + NumberFormatter::FormatNumberTo3Char(change));
+void ShowCoinChange(Label& label, int change, bool ownSign) {
+  const char* sign = !ownSign ? "" : change < 0 ? "-" : "+";
+  label.SetText(sign + NumberFormatter::FormatNumberTo3Char(ownSign ? std::abs(change) : change));
   label.SetColor(change < 0 ? Theme::kBad : Theme::kGood);
 }

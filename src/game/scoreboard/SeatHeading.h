@@ -14,5 +14,6 @@ struct SeatHeading {
 // The portrait is centred on `position`, with the name under it.
 SeatHeading AddSeatHeading(Node& parent, int seat, Vec2 position, float portraitSize);
 
-// Writes an amount in short form, green for a gain and red for a loss.
-void ShowCoinChange(Label& label, int change, bool plusSign);
+// Writes an amount in short form, green for a gain and red for a loss. With `ownSign` the sign is
+// written first, so that gains get a plus and losses are shortened too.
+void ShowCoinChange(Label& label, int change, bool ownSign);

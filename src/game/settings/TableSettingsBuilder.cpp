@@ -13,8 +13,8 @@ constexpr Vec2 kRowSize{540, SwitchRow::kSize.y};
 // An icon and a title, set as on a switch row.
 void AddRowTitle(Node& row, std::string title, const Sprite& icon, float y) {
   row.Attach<Box>(Theme::kWell);
-  row.Add("Icon", {40, y}, {36, 36}).SetAnchor(Anchor::Left).Attach<Image>(icon);
-  row.Add("Title", {0, y}).StretchX(74, 120).Attach<Label>(std::move(title), Theme::Aligned(Theme::kText, Align::Left));
+  row.Add("Icon", {42, y}, {38, 38}).SetAnchor(Anchor::Left).Attach<Image>(icon);
+  row.Add("Title", {0, y}).StretchX(78, 120).Attach<Label>(std::move(title), Theme::Aligned(Theme::kText, Align::Left));
 }
 
 Slider& AddSpeedRow(Node& row) {
