@@ -1,6 +1,6 @@
 #include "game/bidding/RedealOffer.h"
 
-#include "ads/AdsController.h"
+#include "core/bridges/AdService.h"
 #include "core/analytics/AnalyticsData.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
@@ -35,22 +35,17 @@ void RedealOffer::WatchAd() {
     Tween().WhileActive().Delay(2).Call([this] { RewardAdWatched(RewardAdWatchSuccessCallback); });
     return;
   }
-  auto* ads = AdsController::GetInstance();
-  if (!ads) return;
   _view.button->SetInteractable(false);
-  _adResult = Listen(AdsController::OnRewardAdsViewedSuccessfully, &RedealOffer::RewardAdWatched);
-  AnalyticsData::RewardedAdCalledFrom = AnalyticsData::FROM_REDISTRIBUTE;
-  ads->ShowRewardAds();
+  AdService::ShowRewardAds(*this, {.reloadIfNotLoaded = true, .source = AnalyticsData::FROM_REDISTRIBUTE}, [this](bool watched) { RewardAdWatched(watched); });
   ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_REDISTRIBUTE");
 }
 
 void RedealOffer::RewardAdWatched(bool success) {
   _view.button->SetInteractable(true);
   if (!success) return PrintLog::Warning("Reward ad failed to watch. Failed to claim the reward");
-  _adResult.Leave();
   SetRemaining(_total);
-  // With a total of none, the click would ask for ad after ad.
-  if (AutoRedistributeOnAdSuccess && CanRedistributeCards()) RedistributionButtonClicked();
+  // The bid may have been made meanwhile; and with a total of none, the click would ask for ad after ad.
+  if (AutoRedistributeOnAdSuccess && IsActive() && CanRedistributeCards()) RedistributionButtonClicked();
 }
 
 void RedealOffer::SetRemaining(int remaining) {

@@ -30,7 +30,6 @@ class RedealOffer : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { _adResult.Leave(); }
 
   void RedistributionButtonClicked();
   void WatchAd();
@@ -40,5 +39,4 @@ class RedealOffer : public Component {
 
   View _view;
   int _total = 0, _remaining = 0;
-  Subscription _adResult;
 };

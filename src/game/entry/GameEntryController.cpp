@@ -51,7 +51,6 @@ void GameEntryController::SubmitChoices() {
 void GameEntryController::SubmitChoicesAndStart() {
   if (!_undecided || !CanPay()) return;
   _undecided = false;
-  _rewardResult.Leave();
   _interstitialOpened.Leave();
   _interstitialClosed.Leave();
   SetActive(false);
@@ -63,9 +62,7 @@ void GameEntryController::StartWithAd() {
   if (!_undecided) return;
   auto* ads = AdsController::GetInstance();
   if (!ads || !ads->IsRewardAdLoaded(true)) return ShowAdsNotAvailable();
-  _rewardResult = Listen(AdsController::OnRewardAdsViewedSuccessfully, &GameEntryController::RewardAdWatched);
-  AnalyticsData::RewardedAdCalledFrom = AnalyticsData::FROM_GAME_ENTRY_PANEL;
-  ads->ShowRewardAds();
+  AdsController::ShowRewardAds(*this, {.source = AnalyticsData::FROM_GAME_ENTRY_PANEL}, [this](bool watched) { RewardAdWatched(watched); });
   ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_GAME_ENTRY");
 }
 
@@ -74,7 +71,6 @@ void GameEntryController::RewardAdWatched(bool success) {
   ReportsLog::AnalyticsLog("RWD_AD_VIEW_FROM_GAME_ENTRY");
   ReportsLog::AnalyticsLog("AD_REWARD_GAME_START");
   PrintLog::Log("Reward Ad Watch Success");
-  _rewardResult.Leave();
   _userGems = _gemsPerGame;
   Currency::IncreaseCurrency(ECurrency::gem, _gemsPerGame);
   SubmitChoices();
@@ -88,7 +84,7 @@ void GameEntryController::ShowAdsNotAvailable() {
   message.neutralAction = WhileAlive([this] {
     if (!CanPay()) BtnBackClicked();
   });
-  if (auto* panels = MessagePanelsHandler::GetInstance()) panels->ShowMessageInPanel(message);
+  ShowMessage(message);
 }
 
 void GameEntryController::BtnBackClicked() {

@@ -34,7 +34,7 @@ class GameEntryController : public TablePart<GameEntryController> {
   View _view;
   int _userGems = 0, _gemsPerGame = 0;
   bool _undecided = false;  // From the greeting until the player has paid or left.
-  Subscription _rewardResult, _interstitialOpened, _interstitialClosed;
+  Subscription _interstitialOpened, _interstitialClosed;
 };
 
 void BuildEntryPanel(Node& root);  // Over the bid dialog, which may open behind it.

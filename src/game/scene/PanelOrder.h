@@ -1,4 +1,4 @@
-// What lies over what on the table. The exit confirmation, at Theme::kPanelOrder, opens over all but the entry.
+// What lies over what on the table. Notices lie with the win panels, and the exit confirmation over all.
 #pragma once
 
 #include "ui/theme/Theme.h"

@@ -41,7 +41,6 @@ void MorvathHandValueCalculator::CalculateScore() {
   for (const SeatState& seat : game.seats) game.scores.push_back(RoundScore(seat.bid, seat.tricks));
   SettleRound(game, TavrinConstants::CoinsPerPoint);
 
-  CloseHandViewPanel();  // The player may have opened it in the pause after the last trick.
   Open(true);
   if (auto* audio = MainAudioManager::GetInstance()) audio->PlaySound(SoundToPlayEnum::RoundComplete);
   _view.message->SetActive(true);
