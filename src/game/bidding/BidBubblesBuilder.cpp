@@ -15,7 +15,8 @@ BubbleMessageView& AddBubble(int seat) {
   Node& tail = bubble.Add("Tail", sideways ? Vec2{-3, 0} : Vec2{0, 3}, {18, 18});
   tail.SetAnchor(sideways ? Anchor::Right : Anchor::Bottom).SetRotation(45).Attach<Box>(BoxStyle{kWhite, 3});
   Node& text = bubble.Add("MessageText").Stretch({12, 0, 12, 0});
-  return bubble.Attach<BubbleMessageView>(text.Attach<Label>("", TextStyle{.size = 30, .color = Theme::kCardInk}));
+  return bubble.Attach<BubbleMessageView>(
+      text.Attach<Label>("", TextStyle{.size = 30, .color = Theme::kCardInk}));
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ RedealOffer& AddRedealStrip(Node& dialog) {
   Node& strip = dialog.Add("RedistributionAllowingPanel", {0, -118}, {kBodySize.x - 30, 76});
   strip.Attach<Box>(BoxStyle{Theme::kPanelFill, 28, Theme::kHairline, 1.5f, Theme::kSoftShadow});
   strip.Attach<Touchable>();
-  strip.Add("Prompt", {-120, 0}, {190, 0}).Attach<Label>("New cards?", Theme::Colored(Theme::kText, Theme::kMuted));
+  strip.Add("Prompt", {-120, 0}, {190, 0})
+      .Attach<Label>("New cards?", Theme::Colored(Theme::kText, Theme::kMuted));
   Node& node = strip.Add("RedistributionButton", {102, 0}, {232, 54});
   Button& button = Kit::TextButton(node, "", Kit::Tone::Blue, "icons/refresh");
-  return dialog.Attach<RedealOffer>(RedealOffer::View{strip, button, Kit::LabelOf(button), node.GetInChildren<Image>()});
+  return dialog.Attach<RedealOffer>(
+      RedealOffer::View{strip, button, Kit::LabelOf(button), node.GetInChildren<Image>()});
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void BuildBidDialog(Node& root) {
   for (int bid = kMinBid; bid <= kMaxHumanBid; ++bid) view.bids[bid - kMinBid] = AddBidButton(body, bid);
 
   constexpr Vec2 kSideSize{112, 66};
-  view.hintButton = Kit::TextButton(body.Add("HintButton", {kSideColumn, kUpperRow}, kSideSize), "Hint", Kit::Tone::Blue);
+  view.hintButton =
+      Kit::TextButton(body.Add("HintButton", {kSideColumn, kUpperRow}, kSideSize), "Hint", Kit::Tone::Blue);
   body.Add("OkSlot", {kSideColumn, kLowerRow}, kSideSize).Attach<Box>(BoxStyle{Theme::kWell.fill, 22});
   view.ok = Kit::TextButton(body.Add("HandOkBtn", {kSideColumn, kLowerRow}, kSideSize), "OK");
   view.redeal = AddRedealStrip(dialog);

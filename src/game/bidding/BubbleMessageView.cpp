@@ -11,5 +11,7 @@ void BubbleMessageView::SetMessage(const std::string& message, bool updateMsgWit
   SetActive(true);
   _delayed.Stop();
   if (!updateMsgWithDelay) return _text->SetText(message);
-  _delayed = Tween().WhileActive().Delay(Random::Range(0.2f, 0.5f)).Call([this, message] { _text->SetText(message); });
+  _delayed = Tween().WhileActive().Delay(Random::Range(0.2f, 0.5f)).Call([this, message] {
+    _text->SetText(message);
+  });
 }

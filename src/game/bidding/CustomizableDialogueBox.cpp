@@ -21,15 +21,18 @@ CustomizableDialogueBox::CustomizableDialogueBox() {
   values.position = node.Position();
   values.arrowPosition = {0, -node.Size().y / 2};
   _box = node.Attach<Box>(BoxStyle{kWhite, 18});
-  _arrow = node.Add("Arrow", {}, {10, 10}).Add("Tip").Stretch().SetRotation(45).Attach<Box>(BoxStyle{kWhite, 1});
-  _text = node.Add("DialogueMessageText").Stretch(Insets::All(12)).Attach<Label>("", TextStyle{.wraps = true});
+  _arrow =
+      node.Add("Arrow", {}, {10, 10}).Add("Tip").Stretch().SetRotation(45).Attach<Box>(BoxStyle{kWhite, 1});
+  _text =
+      node.Add("DialogueMessageText").Stretch(Insets::All(12)).Attach<Label>("", TextStyle{.wraps = true});
   ChangeTheValues();
 }
 
 void CustomizableDialogueBox::ChangeTheValues() {
   Orient(GetNode().SetPosition(values.position), values.rotation, values.scale);
   Orient(_text->GetNode(), values.rotation, {1, 1});  // A second half turn keeps the text readable.
-  Orient(_arrow->GetNode().Parent()->SetPosition(values.arrowPosition), values.arrowRotation, values.arrowScale);
+  Orient(_arrow->GetNode().Parent()->SetPosition(values.arrowPosition), values.arrowRotation,
+         values.arrowScale);
   _text->SetColor(values.textColor);
   _text->SetFontSize(values.fontSize);
   _box->SetTint(values.boxColor);

@@ -1,4 +1,5 @@
-// A speech box with an arrow, which code places, turns and colours. It dresses the node that it is attached to.
+// A speech box with an arrow, which code places, turns and colours. It dresses the node that it is attached
+// to.
 #pragma once
 
 #include "engine/draw/Box.h"

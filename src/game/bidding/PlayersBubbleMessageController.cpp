@@ -9,7 +9,8 @@ constexpr TextStyle kFlyingBid{.size = 36, .shadow = kBlack.WithAlpha(0.5f)};
 
 }  // namespace
 
-void PlayersBubbleMessageController::SetMessage(int playerIndex, const std::string& message, bool delayMessage) {
+void PlayersBubbleMessageController::SetMessage(int playerIndex, const std::string& message,
+                                                bool delayMessage) {
   _bubbles[playerIndex]->SetMessage(message, delayMessage);
 }
 

@@ -1,7 +1,7 @@
 #include "game/bidding/RedealOffer.h"
 
-#include "core/bridges/AdService.h"
 #include "core/analytics/AnalyticsData.h"
+#include "core/bridges/AdService.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "core/remote/RemoteConfigHelper.h"
@@ -36,7 +36,8 @@ void RedealOffer::WatchAd() {
     return;
   }
   _view.button->SetInteractable(false);
-  AdService::ShowRewardAds(*this, {.reloadIfNotLoaded = true, .source = AnalyticsData::FROM_REDISTRIBUTE}, [this](bool watched) { RewardAdWatched(watched); });
+  AdService::ShowRewardAds(*this, {.reloadIfNotLoaded = true, .source = AnalyticsData::FROM_REDISTRIBUTE},
+                           [this](bool watched) { RewardAdWatched(watched); });
   ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_REDISTRIBUTE");
 }
 

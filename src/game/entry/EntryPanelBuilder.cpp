@@ -47,8 +47,10 @@ void BuildEntryPanel(Node& root) {
   GameEntryController::View view;
   view.back = AddTopBar(screen);
   Node& prizes = column.Add("Prizes", {}, {620, 250});
-  view.win = AddPrize(prizes, {"TxtWinAmt", "Win", "Finish in first place", "icons/coin_small_heap", -160, Theme::kWell});
-  view.doubleWin = AddPrize(prizes, {"TxtDoubleWinAmt", "Double Win", "Win with 20 points or more", "icons/coin_multiple", 160, Theme::kChosen});
+  view.win = AddPrize(
+      prizes, {"TxtWinAmt", "Win", "Finish in first place", "icons/coin_small_heap", -160, Theme::kWell});
+  view.doubleWin = AddPrize(prizes, {"TxtDoubleWinAmt", "Double Win", "Win with 20 points or more",
+                                     "icons/coin_multiple", 160, Theme::kChosen});
 
   view.fee = column.Add("Fee", {}, {300, 48});
   view.fee->Add("Caption", {-72, 0}).Attach<Label>("Entry fee", Theme::Colored(Theme::kText, Theme::kMuted));
@@ -57,7 +59,8 @@ void BuildEntryPanel(Node& root) {
 
   Node& buttons = column.Add("Buttons", {}, {620, 76});
   buttons.Attach<Layout>(Layout::Row(30));
-  view.startWithAd = Kit::TextButton(buttons.Add("BtnStartWithAd", {}, {290, 76}), "Free Entry", Kit::Tone::Green, "icons/ad");
+  view.startWithAd = Kit::TextButton(buttons.Add("BtnStartWithAd", {}, {290, 76}), "Free Entry",
+                                     Kit::Tone::Green, "icons/ad");
   view.start = Kit::TextButton(buttons.Add("BtnStart", {}, {290, 76}), "Start");
   screen.Attach<GameEntryController>(view);
 }

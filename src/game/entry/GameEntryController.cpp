@@ -39,12 +39,14 @@ void GameEntryController::SubmitChoices() {
   if (!_undecided) return;
   auto* ads = AdsController::GetInstance();
   const bool fromMenu = TavrinConstants::LastScene == TavrinConstants::SceneNames::MAIN_SCENE;
-  if (TavrinConstants::IsTutorial || !fromMenu || !ads || !ads->CanShowAdsAtGameStart()) return SubmitChoicesAndStart();
+  if (TavrinConstants::IsTutorial || !fromMenu || !ads || !ads->CanShowAdsAtGameStart())
+    return SubmitChoicesAndStart();
 
   _interstitialOpened = Listen(AdsController::OnInterstitialAdOpened, [] {
     ReportsLog::AnalyticsLog("INT_AD_OPEN_FROM_" + ToString(TavrinConstants::LastGameAction));
   });
-  _interstitialClosed = Listen(AdsController::OnInterstitialAdClosed, &GameEntryController::SubmitChoicesAndStart);
+  _interstitialClosed =
+      Listen(AdsController::OnInterstitialAdClosed, &GameEntryController::SubmitChoicesAndStart);
   ads->ShowInterstitialAds(TavrinConstants::AdNetworkToShowInTransition, false);
 }
 
@@ -62,7 +64,8 @@ void GameEntryController::StartWithAd() {
   if (!_undecided) return;
   auto* ads = AdsController::GetInstance();
   if (!ads || !ads->IsRewardAdLoaded(true)) return ShowAdsNotAvailable();
-  AdsController::ShowRewardAds(*this, {.source = AnalyticsData::FROM_GAME_ENTRY_PANEL}, [this](bool watched) { RewardAdWatched(watched); });
+  AdsController::ShowRewardAds(*this, {.source = AnalyticsData::FROM_GAME_ENTRY_PANEL},
+                               [this](bool watched) { RewardAdWatched(watched); });
   ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_GAME_ENTRY");
 }
 

@@ -13,7 +13,8 @@ constexpr Vec2 kBoardSize{860, 610};
 constexpr float kRowWidth = 800, kRowStep = 45, kCaptionX = -318;
 constexpr float kHeadingY = 216, kFirstRowY = 122, kCoinsY = -204;
 constexpr TextStyle kTotal{.size = 28, .color = Color::Hex(0xffeb04)};
-constexpr std::array<const char*, ScoreSheet::kRowCount> kCaptions{"Round 1", "Round 2", "Round 3", "Round 4", "Total", "Round 5", "Final"};
+constexpr std::array<const char*, ScoreSheet::kRowCount> kCaptions{"Round 1", "Round 2", "Round 3", "Round 4",
+                                                                   "Total",   "Round 5", "Final"};
 
 float ColumnX(int seat) { return -160 + seat * 158.f; }
 float RowY(int row) { return kFirstRowY - row * kRowStep; }
@@ -26,8 +27,9 @@ void AddCaption(Node& parent, std::string text, float y, Color color) {
 void AddRows(Node& body) {
   for (int row = 0; row < ScoreSheet::kRowCount; ++row) {
     const bool total = ScoreSheet::IsTotalRow(row);
-    const BoxStyle band = total ? BoxStyle{Theme::kNightDeep.WithAlpha(0.7f), 14, Theme::kAccent.WithAlpha(0.45f), 1.5f}
-                                : BoxStyle{Theme::kNightDeep.WithAlpha(0.28f), 14};
+    const BoxStyle band =
+        total ? BoxStyle{Theme::kNightDeep.WithAlpha(0.7f), 14, Theme::kAccent.WithAlpha(0.45f), 1.5f}
+              : BoxStyle{Theme::kNightDeep.WithAlpha(0.28f), 14};
     body.Add("Row", {0, RowY(row)}, {kRowWidth, kRowStep - 5}).Attach<Box>(band);
     AddCaption(body, kCaptions[row], RowY(row), total ? Theme::kAccent : Theme::kMuted);
   }

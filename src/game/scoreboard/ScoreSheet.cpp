@@ -20,7 +20,8 @@ void ScoreSheet::DisplayScoreOnBoard() {
   const int rounds = RoundsScored();
   for (int seat = 0; seat < kSeatCount; ++seat) _columns[seat].heading.Show(seat);
   for (int round = 1; round <= kRoundCount; ++round) {
-    WriteRow(RowOfRound(round), round <= rounds ? scores.subspan((round - 1) * kSeatCount, kSeatCount) : ScoreSpan());
+    WriteRow(RowOfRound(round),
+             round <= rounds ? scores.subspan((round - 1) * kSeatCount, kSeatCount) : ScoreSpan());
   }
 
   const PerSeat<Score> beforeLast = Totals(scores.first(std::min(rounds, kRoundCount - 1) * kSeatCount));

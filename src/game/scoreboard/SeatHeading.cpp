@@ -12,7 +12,8 @@ void SeatHeading::Show(int seat) const {
 SeatHeading AddSeatHeading(Node& parent, int seat, Vec2 position, float portraitSize) {
   const bool human = seat == kHumanSeat;
   Node& portrait = parent.Add("Portrait", position, {portraitSize, portraitSize});
-  Node& name = parent.Add("Name_" + std::to_string(seat), position - Vec2{0, portraitSize / 2 + 18}, {140, 30});
+  Node& name =
+      parent.Add("Name_" + std::to_string(seat), position - Vec2{0, portraitSize / 2 + 18}, {140, 30});
   return {Kit::Portrait(portrait, {}, human ? Theme::kAccent : kWhite),
           name.Attach<Label>("", TextStyle{.size = 22, .color = human ? Theme::kAccent : kWhite})};
 }

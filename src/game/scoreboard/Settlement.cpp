@@ -7,7 +7,6 @@
 #include "game/rules/Constant.h"
 #include "game/rules/Payout.h"
 #include "game/save/SaveStateHandlerMorvath.h"
-#include "player/achievements/AchievementDataHandler.h"
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/profile/UserDataManager.h"
@@ -40,9 +39,6 @@ void PayWin(int coins, bool doubleWin) {
 
 void ChargeLoss(int coins, int rank) {
   const int consolation = Constant::GameLossXpValue(Level());
-  if (auto* toasts = AchievementDataHandler::GetInstance()) {
-    toasts->EnqueueAchievementNotification(fmt::format("Oops! You did not win! Rank: {}", rank), false, -coins, consolation);
-  }
   UserDataManager::IncrementGameLost();
   Currency::DecreaseCurrency(ECurrency::coin, coins);
   Profile::IncreasePlayerStats(xp, consolation);
@@ -55,7 +51,6 @@ void AwardGame(Score total) {
   UserDataManager::IncrementXpValue(Constant::GameCompleteXpValue(Level()));
   if (total >= Score::Points(1)) UserDataManager::IncrementXpValue(Constant::GamePtsXpValue(Level(), total));
   if (total.IsNegative()) Increment(negative_points);
-  Constant::FirstTrumpBreakInGame = false;
 }
 
 void AwardRound() {

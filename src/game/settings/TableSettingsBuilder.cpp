@@ -14,14 +14,17 @@ constexpr Vec2 kRowSize{540, SwitchRow::kSize.y};
 void AddRowTitle(Node& row, std::string title, const Sprite& icon, float y) {
   row.Attach<Box>(Theme::kWell);
   row.Add("Icon", {42, y}, {38, 38}).SetAnchor(Anchor::Left).Attach<Image>(icon);
-  row.Add("Title", {0, y}).StretchX(78, 120).Attach<Label>(std::move(title), Theme::Aligned(Theme::kText, Align::Left));
+  row.Add("Title", {0, y})
+      .StretchX(78, 120)
+      .Attach<Label>(std::move(title), Theme::Aligned(Theme::kText, Align::Left));
 }
 
 Slider& AddSpeedRow(Node& row) {
   AddRowTitle(row, "Game Speed", "icons/clock", 26);
   Label& value = row.Add("SpeedValue", {-58, 26}).SetAnchor(Anchor::Right).Attach<Label>("", Theme::kAmount);
   Slider& slider = Kit::ValueSlider(row.Add("GameSpeed", {0, -26}, {kRowSize.x - 80, 40}));
-  value.Listen(slider.OnValueChanged, [&value](float speed) { value.SetText(fmt::format("{:.1f}×", speed)); });
+  value.Listen(slider.OnValueChanged,
+               [&value](float speed) { value.SetText(fmt::format("{:.1f}×", speed)); });
   return slider;
 }
 
@@ -49,7 +52,9 @@ void BuildTableSettings(Node& root) {
   view.trumpImage = trump.Add("TrumpImage", {-60, 0}, {58, 58}).SetAnchor(Anchor::Right).Attach<Image>();
 
   constexpr Vec2 kButtonSize{260, 72};
-  view.home = Kit::TextButton(body.Add("HomeButton", {-140, -214}, kButtonSize), "Home", Kit::Tone::Blue, "icons/home");
-  view.newGame = Kit::TextButton(body.Add("NewGameButton", {140, -214}, kButtonSize), "New Game", Kit::Tone::Green, "icons/refresh");
+  view.home = Kit::TextButton(body.Add("HomeButton", {-140, -214}, kButtonSize), "Home", Kit::Tone::Blue,
+                              "icons/home");
+  view.newGame = Kit::TextButton(body.Add("NewGameButton", {140, -214}, kButtonSize), "New Game",
+                                 Kit::Tone::Green, "icons/refresh");
   holder.Attach<SettingsMorvath>(view);
 }

@@ -1,4 +1,5 @@
-// Tints a background and its pattern with the stored choice among the theme colours, if there is such a colour.
+// Tints a background and its pattern with the stored choice among the theme colours, if there is such a
+// colour.
 #pragma once
 
 #include "engine/draw/Graphic.h"
@@ -7,7 +8,8 @@
 
 class BackchangeInvokerMainMenu : public Component {
  public:
-  BackchangeInvokerMainMenu(Ref<Graphic> background, Ref<Graphic> pattern) : _background(background), _pattern(pattern) {}
+  BackchangeInvokerMainMenu(Ref<Graphic> background, Ref<Graphic> pattern)
+      : _background(background), _pattern(pattern) {}
 
  private:
   void Start() override {

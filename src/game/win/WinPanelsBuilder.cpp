@@ -38,8 +38,14 @@ Node& AddCelebration(Node& root, std::string name) {
 
 void AddEmblem(Node& column, const Sprite& picture, float size) {
   Node& emblem = column.Add("Emblem", {}, {size, size});
-  emblem.Add("Rays", {}, Vec2{size, size} * 3).SetAlpha(0.5f).Attach<Image>("effects/rays").SetTint(Theme::kAccent);
-  emblem.Add("Glow", {}, Vec2{size, size} * 2).SetAlpha(0.5f).Attach<Image>("effects/glow").SetTint(Theme::kAccent);
+  emblem.Add("Rays", {}, Vec2{size, size} * 3)
+      .SetAlpha(0.5f)
+      .Attach<Image>("effects/rays")
+      .SetTint(Theme::kAccent);
+  emblem.Add("Glow", {}, Vec2{size, size} * 2)
+      .SetAlpha(0.5f)
+      .Attach<Image>("effects/glow")
+      .SetTint(Theme::kAccent);
   Node& image = emblem.Add("Picture").Stretch();
   image.Attach<Image>(picture);
   image.Attach<PuchukEffect>();
@@ -70,7 +76,8 @@ void BuildWinOverlay(Node& root) {
   view.coinsPill = column.Add("CoinsWon", {}, {230, 66});
   view.coins = Kit::AmountPill(*view.coinsPill, "icons/coin");
   Node& row = AddButtonRow(column);
-  view.result = Kit::TextButton(row.Add("ResultButton", {}, kButtonSize), "Result", Kit::Tone::Blue, "icons/chart");
+  view.result =
+      Kit::TextButton(row.Add("ResultButton", {}, kButtonSize), "Result", Kit::Tone::Blue, "icons/chart");
   AddHomeButton(row);
   column.Parent()->Attach<WinAnimationMainScript>(view);
 }
@@ -87,7 +94,8 @@ void BuildEightBidPanel(Node& root) {
     Node& tile = view.coinsPanel->Add("Seat", {(seat - 1.5f) * 200, 0}, {180, 196});
     tile.Attach<Box>(seat == kHumanSeat ? Theme::kChosen : Theme::kWell);
     view.headings[seat] = AddSeatHeading(tile, seat, {0, 42}, 82);
-    view.coins[seat] = Kit::AmountPill(tile.Add("Coins_" + std::to_string(seat), {0, -62}, {152, 44}), "icons/coin");
+    view.coins[seat] =
+        Kit::AmountPill(tile.Add("Coins_" + std::to_string(seat), {0, -62}, {152, 44}), "icons/coin");
   }
   AddHomeButton(AddButtonRow(column));
   column.Parent()->Attach<WinPanel8Bid>(view);
