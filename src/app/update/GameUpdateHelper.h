@@ -1,0 +1,18 @@
+// Offers an update once per run, or insists on one, as the remote values say.
+#pragma once
+
+#include "player/bootstrap/TavrinOfflinePluginsHelper.h"
+#include "ui/dialogue/PanelMessage.h"
+#include "ui/panels/PanelWithTween.h"
+
+class GameUpdateHelper : public Component {
+ public:
+  void GiveUpdateActionOrContinueLogin(EUpdateType updateTypeRequired, ActionDelegate actionToDoAfterUpdateCheck);
+  static void UpdateApp();
+
+ private:
+  void Start() override;
+  static Sequence CloseOnBackKey(Ref<PanelWithTween> panel);
+
+  UpdateData _updateData;
+};
