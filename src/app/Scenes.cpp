@@ -1,23 +1,40 @@
 #include "app/Scenes.h"
 
-#include "engine/Engine.h"
-#include "engine/draw/Image.h"
-#include "ui/theme/Theme.h"
+#include "app/splash/SplashController.h"
+#include "app/transition/TransitionBuilder.h"
+#include "app/update/GameUpdateHelper.h"
+#include "core/scenes/ResumeScene.h"
+#include "core/state/TavrinConstants.h"
+#include "ui/dialogue/MessagePanelsHandler.h"
+#include "ui/panels/ScenePanelsManager.h"
+#include "ui/theme/Kit.h"
 
 namespace {
 
-void BuildTitleScreen(Node& root) {
-  root.Add("Sky").Stretch().Attach<Box>(BoxStyle{{Theme::kNightLight, Theme::kNightDeep, true}});
-  root.Add("Suits").Stretch().Attach<Image>("patterns/suits", Image::Fit::Tile);
-  root.Add("Logo", {0, 90}, {420, 300}).Attach<Image>("logo");
-  root.Add("Title", {0, -130}).Attach<Label>("Morvath", Theme::Sized(Theme::kHeadline, 96));
+// What the menu and the table both need.
+void BuildCommon(Node& root) {
+  root.Attach<ScenePanelsManager>();
+  root.Attach<ResumeScene>();
+  BuildMessagePanels(root);
+}
+
+void BuildMenu(Node& root) {
+  BuildCommon(root);
+  Kit::Background(root);
+  root.Add("Update").Attach<GameUpdateHelper>();
+}
+
+void BuildTable(Node& root) {
+  BuildCommon(root);
+  Kit::Background(root);
 }
 
 }  // namespace
 
 void DefineScenes(Engine& engine) {
-  engine.DefineScene("Splash_template", BuildTitleScreen);
-  engine.DefineScene("Scene_Transition_template", BuildTitleScreen);
-  engine.DefineScene("Main_Menu_template", BuildTitleScreen);
-  engine.DefineScene("Morvath", BuildTitleScreen);
+  using namespace TavrinConstants::SceneNames;
+  engine.DefineScene(SPLASH_SCENE, BuildSplash);
+  engine.DefineScene(TRANSITION_SCENE, BuildTransition);
+  engine.DefineScene(MAIN_SCENE, BuildMenu);
+  engine.DefineScene(GAME_SCENE, BuildTable);
 }
