@@ -7,7 +7,8 @@
 
 class GameUpdateHelper : public Component {
  public:
-  void GiveUpdateActionOrContinueLogin(EUpdateType updateTypeRequired, ActionDelegate actionToDoAfterUpdateCheck);
+  void GiveUpdateActionOrContinueLogin(EUpdateType updateTypeRequired,
+                                       ActionDelegate actionToDoAfterUpdateCheck);
   static void UpdateApp();
 
  private:
