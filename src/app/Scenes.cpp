@@ -5,6 +5,7 @@
 #include "app/update/GameUpdateHelper.h"
 #include "core/scenes/ResumeScene.h"
 #include "core/state/TavrinConstants.h"
+#include "game/scene/GameScene.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/panels/ScenePanelsManager.h"
 #include "ui/theme/Kit.h"
@@ -26,7 +27,7 @@ void BuildMenu(Node& root) {
 
 void BuildTable(Node& root) {
   BuildCommon(root);
-  Kit::Background(root);
+  BuildGameScene(root);
 }
 
 }  // namespace

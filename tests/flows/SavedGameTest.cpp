@@ -9,7 +9,8 @@ namespace {
 
 class SavedGameTest : public TableTest<FlowTest> {
  protected:
-  // The human takes every trick of the last round on a bid of 3, and so ends on 20 points against 11, 7 and 3.
+  // The human takes every trick of the last round on a bid of 3, and so ends on 20 points against 11, 7
+  // and 3.
   void ExpectLastRoundPaidOnce() {
     EXPECT_FALSE(SavedGame());
     EXPECT_EQ(Coins(), kCoins + 2 * (100 + 200 + 300));
@@ -44,7 +45,8 @@ TEST_F(SavedGameTest, KilledAfterEveryKindOfSavePointItEndsAsIfUndisturbed) {
   });
   EXPECT_GE(kills, 12);
   ExpectLastRoundPaidOnce();
-  const std::map<std::string, int> feats{{"haat_win", 13}, {"trump_break", 1}, {"trump_win", 1}, {"ace_win", 1}};
+  const std::map<std::string, int> feats{
+      {"haat_win", 13}, {"trump_break", 1}, {"trump_win", 1}, {"ace_win", 1}};
   for (const auto& [name, count] : feats) EXPECT_EQ(Stat(name), count) << name;
 }
 

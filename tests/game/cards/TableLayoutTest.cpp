@@ -18,7 +18,8 @@ TEST(TableLayout, RowsAreCentredOrSqueezed) {
 }
 
 TEST(SuitBurst, IsForTrumpingAcesAndWinningKings) {
-  for (const char* trick : {"5H 2S", "5H AC", "KH", "5H KH"}) EXPECT_TRUE(DeservesBurst(Cards(trick))) << trick;
+  for (const char* trick : {"5H 2S", "5H AC", "KH", "5H KH"})
+    EXPECT_TRUE(DeservesBurst(Cards(trick))) << trick;
   for (const char* trick : {"2S", "5S 9S", "AH KH", "5H KC", "QH"}) {
     EXPECT_FALSE(DeservesBurst(Cards(trick))) << trick;
   }

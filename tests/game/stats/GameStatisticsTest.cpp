@@ -32,8 +32,8 @@ using StatisticsPanel = EngineTest;
 TEST_F(StatisticsPanel, FillsItsBarsEachTimeItIsShown) {
   Node& panel = Root().Add("Statistics").SetActive(false);
   auto& script = panel.Attach<PlayersStatisticsScripts>();
-  for (auto* bar : {&script.TotalCompletedIndicator, &script.TotalWinIndicator, &script.DoubleGameWonIndicator,
-                    &script.Total8HandsWinIndicator}) {
+  for (auto* bar : {&script.TotalCompletedIndicator, &script.TotalWinIndicator,
+                    &script.DoubleGameWonIndicator, &script.Total8HandsWinIndicator}) {
     *bar = panel.Attach<ProgressIndicator>(panel.Add("Fill").Attach<Image>());
   }
   Profile::SetPlayerStats(games_started, 8);

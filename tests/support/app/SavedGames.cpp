@@ -43,7 +43,8 @@ SaveStateMorvath MakeSavedGame(const GameSketch& sketch) {
                                .SaidHand = sketch.bids[seat] > 0});
     if (sketch.bids[seat] > 0) game.PlayerTurn = SeatAfter(game.PlayerTurn);
   }
-  for (int round = 1; round < sketch.round; ++round) game.TotalScores.insert(game.TotalScores.end(), {4, 3, 2, 1});
+  for (int round = 1; round < sketch.round; ++round)
+    game.TotalScores.insert(game.TotalScores.end(), {4, 3, 2, 1});
   for (int card = 0; card < sketch.cardsPlayed; ++card) PlayOneCard(game);
   game.AllPlayerSaidTheirHandPoints = sketch.cardsPlayed > 0;
   game.NewRoundStarting = sketch.scored;

@@ -15,7 +15,8 @@ bool ScriptedPlayer::IsGameOver(const Screen& screen) { return Control(screen, "
 
 std::vector<ScreenNode> ScriptedPlayer::Hand(const Screen& screen) {
   std::vector<ScreenNode> hand = screen.nodes;
-  std::erase_if(hand, [](const ScreenNode& node) { return !node.tappable || !node.name.starts_with("Card_"); });
+  std::erase_if(hand,
+                [](const ScreenNode& node) { return !node.tappable || !node.name.starts_with("Card_"); });
   return hand;
 }
 
