@@ -19,6 +19,7 @@ void BuildCurrencyCounter(Node& node, ECurrency currency, bool offersAd) {
   // The pill punches on a node of its own, apart from the button's squash.
   Node& pill = node.Add("Pill").Stretch();
   Label& amount = Kit::AmountPill(pill, Images::GetImage(ToString(currency)));
+  if (currency == ECurrency::gem) pill.Find("Icon")->SetScale(0.78f);  // Its corners would stick out.
   auto& counter = pill.Attach<CurrencyUI>(currency, amount);
   if (!offersAd) return;
 

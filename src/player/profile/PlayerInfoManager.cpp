@@ -34,8 +34,9 @@ std::optional<ProfileFullData> ParseFile(std::string_view text) {
 }
 
 ProfileFullData LoadOrNewData() {
+  auto saved = FileCRUD::LoadWith(kKey, ParseFile);  // First, so that a damaged one is not overwritten.
   if (auto legacy = MigrateLegacyEntry()) return std::move(*legacy);
-  if (auto saved = FileCRUD::LoadWith(kKey, ParseFile)) return std::move(*saved);
+  if (saved) return std::move(*saved);
   ProfileFullData guest;
   guest.name = "Guest" + std::to_string(Random::Range(0, 10000));
   guest.stats.push_back(NewCareer(0));

@@ -1,0 +1,94 @@
+#include "player/inventory/Inventory.h"
+
+#include "core/storage/Json.h"
+#include "platform/Prefs.h"
+#include "player/inventory/InventoryManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr auto kFile = "KEY_store_inventory_data.txt";
+
+class InventoryTest : public EngineTest {
+ protected:
+  static InventoryManager Reloaded() {
+    return InventoryManager(Json::LoadAsset<InventoryDataList>("data/inventory.json"));
+  }
+  static InventoryRef AddLocked(int target) {
+    Inventory::AddOrUpdateInventory(R"([{"identifier":"felt","category":{"identifier":"background"},)"
+                                    R"("unlockCondition":{"identifier":"wins","valueToUnlock":)" +
+                                    std::to_string(target) + "}}]");
+    return Inventory::GetData("felt");
+  }
+};
+
+TEST_F(InventoryTest, TheFirstStartDiscardsTheFileAndEquipsTheFirstOfEachCategory) {
+  Files::Write(kFile, R"({"Items":[{"identifier":"old"}]})");
+  EXPECT_EQ(Inventory::GetCategories(), (std::vector<std::string>{"frontcard", "backcard"}));
+  EXPECT_EQ(Inventory::GetSelectedItemOfCategory("backcard")->identifier, "backcard_0");
+  EXPECT_EQ(Inventory::GetTitleOfTheCategory("backcard"), "Card Backs");
+  EXPECT_FALSE(Inventory::GetData("old"));
+  EXPECT_FALSE(Files::Exists(kFile));
+  EXPECT_EQ(Prefs::GetInt("reset_inventory", 1), 0);
+}
+
+TEST_F(InventoryTest, EquippingStaysWithinTheCategoryAndSurvivesARestart) {
+  std::string changes;
+  for (const auto& item : Inventory::GetInventoryDataOfACategory("backcard"))
+    item->OnEquipped().Subscribe([&, id = item->identifier](bool on) { changes += (on ? "+" : "-") + id; });
+  Inventory::SetItemSelection("frontcard_1", "backcard");
+  Inventory::SetItemSelection("unknown", "backcard");
+  EXPECT_FALSE(Files::Exists(kFile));
+
+  AddLocked(3);
+  Inventory::SetItemSelection("backcard_1", "backcard");
+  EXPECT_EQ(changes, "-backcard_0+backcard_1");
+  Restart();
+  EXPECT_EQ(Reloaded().GetSelectedItemOfCategory("backcard")->identifier, "backcard_1");
+  EXPECT_TRUE(Reloaded().GetInventoryData("felt"));
+
+  Files::Write(kFile, R"({"Items":[{"ident)");
+  EXPECT_EQ(Reloaded().GetSelectedItemOfCategory("backcard")->identifier, "backcard_0");
+}
+
+TEST_F(InventoryTest, ProgressUnlocksAndANewDefinitionNeverLocksAgain) {
+  const auto felt = AddLocked(9);
+  Inventory::IncreaseUnlockValue(*felt, "losses");
+  Inventory::IncreaseUnlockValue(*felt, "wins");
+  AddLocked(3);
+  EXPECT_TRUE(felt->isLock);
+  EXPECT_EQ(felt->unlockCondition.valueObtained, 1);
+
+  for (int i = 0; i < 4; ++i) Inventory::IncreaseUnlockValue(*felt, "wins");
+  AddLocked(50);
+  EXPECT_FALSE(felt->isLock);
+  EXPECT_EQ(felt->unlockCondition.valueToUnlock, 3);
+  EXPECT_EQ(Reloaded().GetInventoryData("felt")->unlockCondition.valueObtained, 3);
+}
+
+TEST_F(InventoryTest, UnlockingByValueSucceedsOnce) {
+  const auto felt = AddLocked(5);
+  std::vector<std::string> outcomes;
+  for (const int value : {2, 5, 5})
+    Inventory::UnlockTheItem(
+        *felt, value, [&](auto&) { outcomes.push_back("ok"); }, [&](auto& text) { outcomes.push_back(text); });
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"Failed to unlock the item felt", "ok", "felt is already unlocked."}));
+}
+
+TEST_F(InventoryTest, ItemsAreAddedOnceAndReplacedOnlyWithinTheirCategory) {
+  InventoryData copy = *Inventory::GetData("backcard_2");
+  copy.title = "New";
+  Inventory::AddInventory(copy, false);
+  copy.category.identifier = "frontcard";
+  Inventory::ReplaceInventory(copy, false);
+  Inventory::AddOrUpdateInventory("nonsense");
+  EXPECT_NE(Inventory::GetData("backcard_2")->title, "New");
+
+  copy.category.identifier = "backcard";
+  Inventory::ReplaceInventory(copy, false);
+  EXPECT_EQ(Inventory::GetData("backcard_2")->title, "New");
+  Inventory::RemoveFromInventory(Inventory::GetData("backcard_2"));
+  EXPECT_EQ(Inventory::GetInventoryDataOfACategory("backcard").size(), 3u);
+}
+
+}  // namespace
