@@ -134,14 +134,15 @@ TEST_F(BootstrapTest, OnlyUsableRemoteRewardsAreTaken) {
 
   EXPECT_EQ(RewardScaling::LevelRewardsMultiplier(), 0.5f);
   EXPECT_EQ(rewards.tableId, "good");
-  EXPECT_EQ(RewardsDataHandler::GetInstance()->GetRewardsData().GetLevelUpRewardsForLevel(9), (LevelReward{1675, 0}));
+  EXPECT_EQ(RewardsDataHandler::GetInstance()->GetRewardsData().GetLevelUpRewardsForLevel(9),
+            (LevelReward{1675, 0}));
 }
 
 TEST(RewardsDataTest, LevelsAreWorthTheirCoinsAndGems) {
   RewardsData data;
-  const std::pair<int, LevelReward> cases[] = {{0, {0, 0}},       {1, {70, 0}},         {3, {155, 1}},
-                                               {8, {1200, 5}},    {10, {2200, 5}},      {50, {405'400, 75}},
-                                               {99, {3'853'700, 75}}, {1'000'000, {10'000'000, 75}}};
+  const std::pair<int, LevelReward> cases[] = {
+      {0, {0, 0}},     {1, {70, 0}},        {3, {155, 1}},         {8, {1200, 5}},
+      {10, {2200, 5}}, {50, {405'400, 75}}, {99, {3'853'700, 75}}, {1'000'000, {10'000'000, 75}}};
   for (const auto& [level, reward] : cases) EXPECT_EQ(data.GetLevelUpRewardsForLevel(level), reward) << level;
   EXPECT_EQ(data.GetCoinRewardForLevel(-3), 50);
   EXPECT_EQ(data.GetLevelUpRewardsUpToLevel(4), (LevelReward{325, 1}));

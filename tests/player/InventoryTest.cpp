@@ -71,8 +71,10 @@ TEST_F(InventoryTest, UnlockingByValueSucceedsOnce) {
   std::vector<std::string> outcomes;
   for (const int value : {2, 5, 5})
     Inventory::UnlockTheItem(
-        *felt, value, [&](auto&) { outcomes.push_back("ok"); }, [&](auto& text) { outcomes.push_back(text); });
-  EXPECT_EQ(outcomes, (std::vector<std::string>{"Failed to unlock the item felt", "ok", "felt is already unlocked."}));
+        *felt, value, [&](auto&) { outcomes.push_back("ok"); },
+        [&](auto& text) { outcomes.push_back(text); });
+  EXPECT_EQ(outcomes,
+            (std::vector<std::string>{"Failed to unlock the item felt", "ok", "felt is already unlocked."}));
 }
 
 TEST_F(InventoryTest, ItemsAreAddedOnceAndReplacedOnlyWithinTheirCategory) {

@@ -81,7 +81,8 @@ TEST_F(PlayerViewsTest, TheDeveloperPanelGrantsCoinsXpAndLevels) {
   Wait(0.5);
   Tap("BtnGetCoins");
   EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::coin), 6000);
-  for (const auto* button : {"BtnLevelDown", "BtnLevelUp", "BtnLevelUp", "BtnLevel", "XpMultiplier", "BtnGetXp"})
+  for (const auto* button :
+       {"BtnLevelDown", "BtnLevelUp", "BtnLevelUp", "BtnLevel", "XpMultiplier", "BtnGetXp"})
     Tap(button);
   EXPECT_EQ(Profile::GetPlayerStats(EPlayerStats::xp), 400 + 10 * 50);
 }

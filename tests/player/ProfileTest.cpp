@@ -43,10 +43,11 @@ TEST_F(ProfileTest, AGuestIsWrittenAtItsFirstChangeAndSurvivesARestart) {
   Profile::IncreasePlayerStats(xp, 150);
   EXPECT_EQ(events, 1);
   Restart();
-  EXPECT_THAT(dataDir.Read(kFile),
-              testing::StartsWith(R"({"id":"invalid","name":")" + name +
-                                  R"(","avatar":"","avatarFrame":"","country":"","language":"","timezone":"",)"
-                                  R"("stats":[{"xp":150,"mode":"classic","games_won":0,"coins_lost":0,)"));
+  EXPECT_THAT(
+      dataDir.Read(kFile),
+      testing::StartsWith(R"({"id":"invalid","name":")" + name +
+                          R"(","avatar":"","avatarFrame":"","country":"","language":"","timezone":"",)"
+                          R"("stats":[{"xp":150,"mode":"classic","games_won":0,"coins_lost":0,)"));
   EXPECT_EQ(PlayerInfoManager().GetPlayerTotalStats(level), 2);
   EXPECT_EQ(PlayerInfoManager().GetPlayerTotalStats(new_location), 1);
 }
@@ -95,7 +96,8 @@ TEST_F(ProfileTest, AnAvatarRaisesOnlyItsOwnEvent) {
 }
 
 TEST_F(ProfileTest, ADamagedFileStartsAGuestAndIsKept) {
-  for (const std::string damaged : {R"({"name":"Ana","stats":[{"xp)", "", R"({"stats":[{"xp":"ten"}]})", "[1]"}) {
+  for (const std::string damaged :
+       {R"({"name":"Ana","stats":[{"xp)", "", R"({"stats":[{"xp":"ten"}]})", "[1]"}) {
     Quit();
     dataDir.Write(kFile, damaged);
     Restart();
@@ -117,11 +119,11 @@ TEST_F(ProfileTest, AProfileWithoutRecordsGrowsOneAtItsFirstChange) {
 
 TEST_F(ProfileTest, TheLegacyEntryGoesOnlyOnceTheFileIsWritten) {
   Prefs::SetString(kKey, R"({"name":"Ana","stats":[{"xp":400,"mode":"classic"}]})");
-  std::filesystem::create_directories(dataDir.PathOf(kFile) + "/in the way");
+  std::filesystem::create_directory(dataDir.PathOf(kFile) + ".new");  // In the way of every write.
   PlayerInfoManager().IncreasePlayerStats(xp, 500, EGameMode::classic);
   EXPECT_TRUE(Prefs::HasKey(kKey));
 
-  std::filesystem::remove_all(dataDir.PathOf(kFile));
+  std::filesystem::remove(dataDir.PathOf(kFile) + ".new");
   EXPECT_EQ(PlayerInfoManager().GetPlayerTotalStats(xp), 900);
   EXPECT_FALSE(Prefs::HasKey(kKey));
   EXPECT_THAT(dataDir.Read(kFile), testing::HasSubstr(R"("xp":900)"));
@@ -151,7 +153,8 @@ TEST(LevelStatsTest, LevelsFollowTheTable) {
                {INT_MAX, 99, 9'604'000, 9'801'000, 1}};
   for (const auto& c : cases) {
     const auto stats = LevelStats::GetLevelStats(c.xp);
-    EXPECT_EQ(std::tie(stats.currentLevel, stats.initialLevelXp, stats.endLevelXp), std::tie(c.level, c.start, c.end));
+    EXPECT_EQ(std::tie(stats.currentLevel, stats.initialLevelXp, stats.endLevelXp),
+              std::tie(c.level, c.start, c.end));
     EXPECT_FLOAT_EQ(stats.levelProgress, c.progress) << c.xp;
   }
   EXPECT_EQ(LevelStats::GetRequiredXpForLevel(0), 100);
