@@ -1,3 +1,4 @@
+#include "ads/AdServices.h"
 #include "app/Branding.h"
 #include "app/splash/SplashController.h"
 #include "app/transition/TransitionBuilder.h"
@@ -58,6 +59,7 @@ void BuildPrivacyPanel(Node& root, SplashController::View& view) {
 void BuildSplash(Node& root) {
   AttachCoreServices(root);
   AttachAudioServices(root);
+  AttachAdServices(root);
   BuildSceneChanger(root);
 
   const Branding branding = BuildBranding(root);

@@ -1,5 +1,6 @@
 #include "app/splash/SplashController.h"
 
+#include "ads/AdsController.h"
 #include "core/Settings.h"
 #include "core/log/PrintLog.h"
 #include "core/scenes/TavrinUtil.h"
@@ -35,7 +36,7 @@ void SplashController::Update() {
   _view.Loader->SetFill((fill < 1 ? fill : 0) + Time::Delta());
 }
 
-void SplashController::IOSATTConsentObtained() {}
+void SplashController::IOSATTConsentObtained() { AdsController::GetInstance()->Init(); }
 
 void SplashController::StartSceneLoading() {
   PrivacyPolicy::IsPrivacyPolicyAccepted() ? StartLoadingMainScene() : ShowPrivacyAcceptPanel(true);
