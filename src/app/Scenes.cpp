@@ -3,9 +3,12 @@
 #include "app/splash/SplashController.h"
 #include "app/transition/TransitionBuilder.h"
 #include "app/update/GameUpdateHelper.h"
+#include "core/bridges/RatePromptRule.h"
 #include "core/scenes/ResumeScene.h"
 #include "core/state/TavrinConstants.h"
 #include "game/scene/GameScene.h"
+#include "menu/home/MainMenuBuilder.h"
+#include "menu/rate/RateGameScript.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/panels/ScenePanelsManager.h"
 #include "ui/theme/Kit.h"
@@ -21,7 +24,7 @@ void BuildCommon(Node& root) {
 
 void BuildMenu(Node& root) {
   BuildCommon(root);
-  Kit::Background(root);
+  BuildMainMenu(root);
   root.Add("Update").Attach<GameUpdateHelper>();
 }
 
@@ -34,6 +37,7 @@ void BuildTable(Node& root) {
 
 void DefineScenes(Engine& engine) {
   using namespace TavrinConstants::SceneNames;
+  RatePromptRule::CanShowRatePanel = RateGameScript::CanShowRatePanel;
   engine.DefineScene(SPLASH_SCENE, BuildSplash);
   engine.DefineScene(TRANSITION_SCENE, BuildTransition);
   engine.DefineScene(MAIN_SCENE, BuildMenu);

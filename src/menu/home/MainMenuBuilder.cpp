@@ -1,0 +1,101 @@
+#include "menu/home/MainMenuBuilder.h"
+
+#include "engine/scene/Layout.h"
+#include "menu/home/MainSceneUiManager.h"
+#include "menu/levelup/LevelUpUIHandler.h"
+#include "menu/rate/RateGameScript.h"
+#include "menu/tables/GameEntryCityHandler.h"
+#include "player/PlayerViews.h"
+#include "ui/theme/Kit.h"
+
+namespace {
+
+using Manager = MainSceneUiManager;
+
+struct Menu {
+  Node& root;  // The parent of the panels.
+  Node& hud;
+  Node& bar;
+  Manager& manager;
+};
+
+Node& AddBar(Node& hud) {
+  // Its lower corners lie off the screen.
+  hud.Add("BarBack", {0, 44}, {700, 168})
+      .SetAnchor(Anchor::Bottom)
+      .Attach<Box>(BoxStyle{Theme::kNightDeep.WithAlpha(0.6f), 36, Theme::kHairline, 1.5f});
+  Node& bar = hud.Add("Bar", {0, 80}).SetAnchor(Anchor::Bottom);
+  bar.Attach<Layout>(Layout::Row(50));
+  return bar;
+}
+
+// Gives the button's node, for Kit::Dot.
+Node& AddBarButton(const Menu& menu, std::string name, const Sprite& icon, std::string caption,
+                   void (Manager::*open)()) {
+  Node& node = menu.bar.Add(std::move(name), {}, {82, 74});
+  Button& button = Kit::IconButton(node, icon);
+  button.touchMargin = 20;
+  node.Add("Caption", {0, -57}).Attach<Label>(std::move(caption), Theme::Sized(Theme::kText, 20));
+  menu.manager.Listen(button.OnClick, open);
+  return node;
+}
+
+void AddHeader(const Menu& menu) {
+  Node& profile = menu.hud.Add("BtnProfile", {174, -56}, kProfileHeaderSize).SetAnchor(Anchor::TopLeft);
+  menu.manager.Listen(BuildProfileHeader(profile).OnClick, &Manager::ShowProfilePanel);
+
+  const auto add = [&](std::string name, float x, Vec2 size) -> Node& {
+    return menu.hud.Add(std::move(name), {x, -48}, size).SetAnchor(Anchor::TopRight);
+  };
+  BuildCurrencyCounter(add("CoinBalance", -380, kCoinCounterSize), ECurrency::coin, true);
+  BuildCurrencyCounter(add("GemBalance", -190, kGemCounterSize), ECurrency::gem, true);
+  menu.manager.Listen(Kit::IconButton(add("BtnSettings", -54, {58, 58}), "icons/menu").OnClick,
+                      &Manager::ShowSettingPanel);
+}
+
+void AddTablesAndPrompts(const Menu& menu, GameEntryCityHandler& tables) {
+  Manager& manager = menu.manager;
+  auto& levelUp = BuildLevelUpPanel(menu.root);
+  manager.PanelLevelUp = levelUp.GetNode();
+  manager.PanelRate = BuildRatePanel(menu.root);
+
+  manager.Listen(levelUp.OnCompleted, [&manager] { manager.ActionLevelUpComplete.Raise(); });
+  manager.Listen(manager.PanelRate->OnClosed, [&manager] { manager.ActionRatePanelDisplayed.Raise(); });
+  tables.Listen(manager.ActionRatePanelDisplayed, &GameEntryCityHandler::UnlockCitiesInTurn);
+}
+
+// Each of these gives the manager its panel and puts a dot on its button.
+
+void AddDailyRewards(const Menu& menu) {
+  AddBarButton(menu, "BtnDailyRewards", "📅", "Daily", &Manager::ShowDailyRewardPanel);
+}
+
+void AddSpinWheel(const Menu& menu) {
+  AddBarButton(menu, "BtnSpinWheel", "🎡", "Spin", &Manager::ShowSpinWheelPanel);
+}
+
+void AddFreeRewards(const Menu& menu) {
+  AddBarButton(menu, "FreeRewardOpenButton", "🎁", "Free", &Manager::ShowPanelFreeRewards);
+}
+
+void AddAchievements(const Menu& menu) {
+  AddBarButton(menu, "AchievementOpenButton", "🏆", "Goals", &Manager::ShowAchievementsPanel);
+  AddBarButton(menu, "AchievementCompletedOpenButton", "🏅", "Earned",
+               &Manager::ShowCompletedAchievementsPanel);
+}
+
+}  // namespace
+
+void BuildMainMenu(Node& root) {
+  Kit::Background(root);
+  auto& tables = BuildTableSelection(root);  // Before the manager, whose start may already unlock tables.
+  Node& hud = Kit::SafeArea(root);
+  const Menu menu{root, hud, AddBar(hud), root.Attach<Manager>()};
+
+  AddHeader(menu);
+  AddTablesAndPrompts(menu, tables);
+  AddDailyRewards(menu);
+  AddSpinWheel(menu);
+  AddFreeRewards(menu);
+  AddAchievements(menu);
+}

@@ -1,0 +1,88 @@
+#include "menu/rate/RateGameScript.h"
+
+#include "core/Settings.h"
+#include "core/bridges/RatePromptRule.h"
+#include "core/log/ReportsLog.h"
+#include "core/remote/RemoteConfigHelper.h"
+#include "core/util/Saturating.h"
+#include "platform/Device.h"
+#include "platform/Prefs.h"
+#include "player/profile/Profile.h"
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr year_month_day kNeverShown = year(2000) / 1 / 1;
+
+int GamesWon() { return Profile::GetPlayerTotalStats(EPlayerStats::games_won); }
+
+// The highest step that the wins have reached. The last step repeats.
+std::optional<int> ThresholdFor(int wins, std::vector<int> steps) {
+  if (steps.empty()) steps = {2};
+  if (wins < steps.front()) return std::nullopt;
+  int reached = steps.front();
+  for (const int step : steps)
+    if (step <= wins) reached = std::max(reached, step);
+  if (reached <= 0 || reached != steps.back()) return reached;
+  return std::max(reached, (wins - 1) / reached * reached);
+}
+
+int Today() {
+  const year_month_day date(floor<days>(Clock::LocalNow()));
+  return int(date.year()) * 10000 + unsigned(date.month()) * 100 + unsigned(date.day());
+}
+
+}  // namespace
+
+RateGameScript::RateGameScript(const View& view) : _view(view) {
+  Listen(view.BtnRate->OnClick, &RateGameScript::RateGame);
+  Listen(view.BtnNotNow->OnClick, &RateGameScript::RateLater);
+  Listen(view.panel->OnDismissed, &RateGameScript::RateLater);
+}
+
+LocalTime RateGameScript::LastRatePanelDisplayed() {
+  const int stored = std::clamp(Prefs::GetInt(KeyRatePanelDisplayedDate), 0, 9999'12'31);
+  const year_month_day date = year(stored / 10000) / (stored / 100 % 100) / (stored % 100);
+  return local_days(date.ok() ? date : kNeverShown);
+}
+
+bool RateGameScript::CanShowRatePanel() {
+  if (OnceRatedInThisSession || !Device::IsOnline()) return false;
+  const auto threshold = ThresholdFor(GamesWon(), RatePromptRule::RateFrequencyList);
+  const auto gap = duration_cast<days>(Clock::LocalNow() - LastRatePanelDisplayed());
+  return threshold && Prefs::GetInt(KeyLastWinCountOnRateShow) < *threshold &&
+         gap.count() >= RatePromptRule::DaysBeforeDisplayingRatePanel;
+}
+
+void RateGameScript::Show() {
+  if (const auto& texts = RemoteConfigHelper::RatePanelDatas) {
+    _view.TxtTitle->SetText(texts->title);
+    _view.TxtMsg->SetText(texts->message);
+    _view.TxtBtnRate->SetText(texts->rate_now_text);
+    _view.TxtBtnNotNow->SetText(texts->rate_later_text);
+  }
+  SetActive(true);
+  Prefs::SetInt(KeyRatePanelDisplayed, Saturating::Add(Prefs::GetInt(KeyRatePanelDisplayed), 1));
+  OnceRatedInThisSession = true;
+  ReportsLog::AnalyticsLog("RATE_PANEL_SHOWN");
+}
+
+void RateGameScript::RateGame() {
+  Prefs::SetInt(KeyOnceRated, 1);
+  ReportsLog::AnalyticsLog("RATE_NOW_CHOSEN");
+  Device::OpenUrl(Settings::Get().links.store);
+  CloseRatePanel();
+}
+
+void RateGameScript::RateLater() {
+  ReportsLog::AnalyticsLog("RATE_LATER_CHOSEN");
+  CloseRatePanel();
+}
+
+void RateGameScript::CloseRatePanel() {
+  _view.panel->ClosedWithButtonClick();
+  OnClosed.Raise();
+  Prefs::SetInt(KeyLastWinCountOnRateShow, GamesWon());
+  Prefs::SetInt(KeyRatePanelDisplayedDate, Today());
+}
