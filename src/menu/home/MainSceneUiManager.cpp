@@ -1,5 +1,6 @@
 #include "menu/home/MainSceneUiManager.h"
 
+#include "ads/buttons/RewardedAdButton.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "core/network/NetworkUtility.h"
@@ -36,6 +37,7 @@ bool HasUnclaimedAchievement() {
 MainSceneUiManager::MainSceneUiManager() {
   Listen(ActionLevelUpComplete, &MainSceneUiManager::ShowRatePanelAutomatically);
   Listen(PanelsHandlerEvent::OnRequestExitPanelOpen, &MainSceneUiManager::AskToExit);
+  Listen(RewardedAdButton::OnFreeRewardsRequested, &MainSceneUiManager::ShowPanelFreeRewards);
 }
 
 void MainSceneUiManager::Start() {

@@ -22,6 +22,8 @@ std::vector<ScreenNode> ScriptedPlayer::Hand(const Screen& screen) {
 
 std::optional<ScriptedPlayer::Touch> ScriptedPlayer::NextTouch(const Screen& screen) {
   if (const auto* next = Control(screen, "NextRound")) return Touch{next->pixel};
+  if (const auto* close = Control(screen, "CloseButton"); close && screen.Find("RectangleAd"))
+    return Touch{close->pixel};
 
   const auto* ok = Control(screen, "HandOkBtn");
   if (std::exchange(_hasChosenBid, false) && ok) return Touch{ok->pixel};

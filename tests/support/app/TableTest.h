@@ -18,6 +18,7 @@ class TableTest : public Base {
   // A returning player who likes a quick game.
   TableTest() {
     this->WithData([] {
+      PrivacyPolicy::IsPrivacyPolicyAccepted();
       PrivacyPolicy::AcceptPrivacyPolicy(true);
       ::Prefs::SetInt(CurrencyManager::Key_firstTime_login, 0);
       ::Prefs::SetInt("coin", kCoins);
