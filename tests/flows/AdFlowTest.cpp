@@ -1,3 +1,4 @@
+#include "support/LoopbackServer.h"
 #include "support/app/FlowTest.h"
 #include "support/app/TableTest.h"
 
@@ -48,6 +49,21 @@ TEST_F(AdFlowTest, TheRectangleBannerComesBetweenRoundsAndGoesWithItsPanel) {
   Tap("CloseButton");
   PlayUntilControl("HandOkBtn");
   EXPECT_FALSE(Has("RectangleAd"));
+}
+
+TEST_F(AdFlowTest, ARemoteRuleBringsAnInterstitialIntoTheWayHome) {
+  LoopbackServer server;
+  server.Serve("/values", R"({"int_ad_rule_for_game_discard_v1": {"min_session_duration": 0}})");
+  settings = R"({"remoteConfigUrl": ")" + server.Url("/values") + "\"}";
+  Resume({.stake = 0});
+  Wait(5);
+  Back();
+  Tap("ExitConfirmButton");
+  WaitFor("InterstitialAd");
+  Wait(10);
+  EXPECT_EQ(Scene(), "Scene_Transition_template");
+  Tap("CloseButton");
+  WaitForScene("Main_Menu_template");
 }
 
 }  // namespace
