@@ -13,6 +13,14 @@ struct InfoData {
 };
 
 struct AchievementData {
+  enum class Progress { Unchanged, Completed, Advanced };
+
+  // Takes the current value of what it counts. Progress never falls, and stops at the target.
+  Progress CheckIfCanClaim(int value, const std::string& gameMode);
+  void UnlockItem() { locked = false; }
+  void Reset();
+  bool AwaitsClaim() const { return !locked && !claimed; }
+
   std::string achievementName;
   InfoData item;
   std::vector<RewardData> rewards;

@@ -16,6 +16,8 @@ void Init();
 void RemoveAllListeners();
 
 const AchievementRefs& GetAllAchievementsData();
+bool HasUnclaimed();
+// Those of the category with that target, or else all of the category.
 AchievementRefs GetAchievementsDataOfACategory(const std::string& unlockIdentifier, int unlockValue);
 
 // Reports the current value of a statistic or a currency, by its name.

@@ -1,6 +1,7 @@
 #include "player/bootstrap/TavrinOfflinePlugins.h"
 
 #include "core/bridges/RewardScaling.h"
+#include "player/achievements/AchievementDataHandler.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/bootstrap/TavrinPluginsManager.h"
 #include "player/currency/Currency.h"
@@ -45,6 +46,7 @@ void AttachPlayerServices(Node& parent) {
   Node& services = parent.Add("PlayerServices");
   services.KeepAcrossScenes();
   services.Attach<RewardsDataHandler>();
+  services.Attach<AchievementDataHandler>();
   services.Attach<TavrinOfflinePluginsHelper>();
   SupplyRewardScaling();
   ParticleCallback::CreditPlayer = CreditPlayer;

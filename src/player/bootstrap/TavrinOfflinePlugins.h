@@ -12,6 +12,6 @@ const TavrinPluginOfflineConfig& GetPluginConfigData();  // Starts them if nothi
 
 }  // namespace TavrinOfflinePlugins
 
-// The splash's start step: TavrinOfflinePlugins::Init, and then RewardsDataHandler, the particle credit and
-// TavrinOfflinePluginsHelper on a child of `parent` that survives scene changes.
+// The splash's start step: TavrinOfflinePlugins::Init, and then RewardsDataHandler, AchievementDataHandler,
+// the particle credit and TavrinOfflinePluginsHelper on a child of `parent` that survives scene changes.
 void AttachPlayerServices(Node& parent);

@@ -3,6 +3,7 @@
 #include "core/download/AddressableTavrin.h"
 #include "core/log/PrintLog.h"
 #include "core/storage/Json.h"
+#include "player/achievements/Achievements.h"
 #include "player/avatars/Avatars.h"
 #include "player/currency/Currency.h"
 #include "player/inventory/Inventory.h"
@@ -26,6 +27,7 @@ void TavrinPluginsManager::Initialized() {
   Profile::Init();
   if (_config.Currency) Currency::Init();
   if (_config.Avatars) Avatars::Init(true);
+  if (_config.Achivement) Achievements::Init();
   if (_config.Inventory) Inventory::Init(true);
   if (_config.Addressable) AddressableTavrin::Init();
   if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->Init(true);
@@ -37,6 +39,7 @@ void TavrinPluginsManager::OnDestroy() {
   Images::RemoveAllListeners();
   Profile::RemoveAllListeners();
   if (_config.Avatars) Avatars::RemoveAllListeners();
+  if (_config.Achivement) Achievements::RemoveAllListeners();
   if (_config.Inventory) Inventory::RemoveAllListeners();
   if (_config.Addressable) AddressableTavrin::RemoveAllListenerAndOperations();
   if (auto* daily = IDailyRewards::Find(); daily && _config.DailyReward.Enable) daily->RemoveAllListeners();

@@ -1,14 +1,14 @@
 #include "player/profile/UserDataManager.h"
 
 #include "core/log/PrintLog.h"
+#include "player/achievements/Achievements.h"
 #include "player/profile/Profile.h"
 
 void UserDataManager::CheckIfAchievementMetForPlayerStats(EPlayerStats stats, bool useGameMode,
                                                           EGameMode mode) {
   if (useGameMode) PrintLog::Log("using game mode");
-  [[maybe_unused]] const int value =
-      useGameMode ? Profile::GetPlayerStats(stats, mode) : Profile::GetPlayerTotalStats(stats);
-  // TODO: Achievements::CheckIfAchievementMet(ToString(stats), value, useGameMode ? ToString(mode) : "");
+  const int value = useGameMode ? Profile::GetPlayerStats(stats, mode) : Profile::GetPlayerTotalStats(stats);
+  Achievements::CheckIfAchievementMet(ToString(stats), value, useGameMode ? ToString(mode) : "");
 }
 
 void UserDataManager::Increment(EPlayerStats stat, int amount) {
