@@ -74,6 +74,9 @@ void BuildRecBannerPanel(Node& root, View& view) {
       Kit::PopUp(root, "RecBannerPanel", {"", AdsController::kRecBannerSize + Vec2{96, 96}, false});
   panel.tween.openAnimation = AnimationAction::fadeInOut;
   panel.tween.CanCloseWithEscapeButton = false;
+  // The ad lies on the centre of the screen, where its frame must be too.
+  const Vec2 offset = panel.body.Position();
+  panel.root.Stretch({0, 2 * offset.y, 0, 0});
   view.recBannerPanel = panel.root;
   view.recBannerCloseButton = Kit::CloseButton(panel.body);
   view.recBannerCloseButton->GetNode().Attach<ButtonAdvance>();
