@@ -4,6 +4,10 @@
 #include "menu/home/MainSceneUiManager.h"
 #include "menu/levelup/LevelUpUIHandler.h"
 #include "menu/rate/RateGameScript.h"
+#include "menu/rewards/free/FreeRewardUIManager.h"
+#include "menu/rewards/free/FreeRewardsHandler.h"
+#include "menu/rewards/free/RewardNotificationDotController.h"
+#include "menu/rewards/wheel/SpinWheelIndicator.h"
 #include "menu/tables/GameEntryCityHandler.h"
 #include "player/PlayerViews.h"
 #include "ui/theme/Kit.h"
@@ -71,11 +75,18 @@ void AddDailyRewards(const Menu& menu) {
 }
 
 void AddSpinWheel(const Menu& menu) {
-  AddBarButton(menu, "BtnSpinWheel", "🎡", "Spin", &Manager::ShowSpinWheelPanel);
+  Node& button = AddBarButton(menu, "BtnSpinWheel", "🎡", "Spin", &Manager::ShowSpinWheelPanel);
+  SpinManager& wheel = BuildSpinWheelPanel(menu.root);
+  button.Attach<SpinWheelIndicator>(wheel, Kit::Dot(button));
+  menu.manager.PanelSpinWheel = {wheel.GetNode(), [&wheel] { return wheel.HasFreeSpin(); }};
 }
 
 void AddFreeRewards(const Menu& menu) {
-  AddBarButton(menu, "FreeRewardOpenButton", "🎁", "Free", &Manager::ShowPanelFreeRewards);
+  Node& button = AddBarButton(menu, "FreeRewardOpenButton", "🎁", "Free", &Manager::ShowPanelFreeRewards);
+  auto& rewards = menu.root.Attach<FreeRewardsHandler>();
+  button.Attach<RewardNotificationDotController>(rewards, Kit::Dot(button));
+  menu.manager.PanelFreeRewards = {BuildFreeRewardsPanel(menu.root, rewards).GetNode(),
+                                   RewardNotificationDotController::HasFreeReward};
 }
 
 void AddAchievements(const Menu& menu) {
