@@ -18,6 +18,7 @@ struct InputEvent {
     Text,
     Backspace,
     Enter,
+    Key,  // Any other; `text` names it, as "X" or "Left".
     FocusGained,
     FocusLost,
     Exposed,  // The window was resized or must be drawn again.

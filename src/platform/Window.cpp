@@ -38,6 +38,8 @@ void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input) 
     case SDLK_BACKSPACE: input.push_back({InputEvent::Backspace}); break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: input.push_back({InputEvent::Enter}); break;
+    default:
+      if (!key.repeat) input.push_back({.kind = InputEvent::Key, .text = SDL_GetKeyName(key.keysym.sym)});
   }
 }
 

@@ -17,6 +17,7 @@ struct State {
   Ref<Touchable> pressed, dragged;
   bool held = false, moved = false;
   bool wentDown = false, wentUp = false, back = false;
+  std::vector<std::string> keys;
 } state;
 
 bool Covers(const Node& node, const Transform& transform, Vec2 point, float margin = 0) {
@@ -51,6 +52,7 @@ void Edit(TextField& field, const InputEvent& event) {
   if (event.kind == InputEvent::Text) field.Type(event.text);
   if (event.kind == InputEvent::Backspace) field.EraseLast();
   if (event.kind == InputEvent::Enter || event.kind == InputEvent::Back) field.EndEdit();
+  if (event.kind == InputEvent::Enter) field.OnSubmit.Raise(std::string(field.Text()));
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ bool Input::WasPressed() { return state.wentDown; }
 bool Input::IsHeld() { return state.held; }
 bool Input::WasReleased() { return state.wentUp; }
 Vec2 Input::Position() { return state.pointer.position; }
+bool Input::WasKeyPressed(std::string_view name) { return std::ranges::count(state.keys, name) > 0; }
 bool Input::WasBackPressed() { return state.back; }
 bool Input::TakeBackPress() { return std::exchange(state.back, false); }
 
@@ -71,6 +74,7 @@ void Input::Queue(InputEvent event) { state.queue.push_back(std::move(event)); }
 // A press or a release is the frame's last event, so that code which polls sees it where it happened.
 void Input::Dispatch() {
   state.wentDown = state.wentUp = state.back = false;
+  state.keys.clear();
   while (!state.queue.empty() && !state.wentDown && !state.wentUp) {
     const InputEvent event = std::move(state.queue.front());
     state.queue.pop_front();
@@ -87,6 +91,7 @@ void Input::Dispatch() {
         default:
           if (auto* field = TextField::Focused()) return Edit(*field, event);
           state.back |= event.kind == InputEvent::Back;
+          if (event.kind == InputEvent::Key) state.keys.push_back(event.text);
       }
     });
   }

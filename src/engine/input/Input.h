@@ -13,6 +13,7 @@ class Input {
   static bool WasReleased();
   static Vec2 Position();
   static bool WasBackPressed();
+  static bool WasKeyPressed(std::string_view name);
   static bool TakeBackPress();  // The same, and hides the press from whoever asks later in the frame.
 
   // The frontmost Touchable at that point.

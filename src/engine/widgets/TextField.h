@@ -21,6 +21,7 @@ class TextField : public Touchable {
 
   Event<> OnFocused;
   Event<const std::string&> OnValueChanged, OnEndEdit;
+  Event<const std::string&> OnSubmit;  // Enter, after the edit has ended.
 
  private:
   void OnPointerClick(const Pointer&) override { Focus(); }

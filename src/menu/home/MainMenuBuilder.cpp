@@ -9,7 +9,15 @@
 #include "menu/rewards/free/RewardNotificationDotController.h"
 #include "menu/rewards/wheel/SpinWheelIndicator.h"
 #include "menu/tables/GameEntryCityHandler.h"
+#include "core/state/TavrinConstants.h"
+#include "menu/developer/GameTestForAchievementAndLevel.h"
+#include "menu/profile/ProfilePanelScript.h"
+#include "menu/settings/InfoPanelScript.h"
+#include "menu/settings/LicencesView.h"
+#include "menu/settings/MainSceneSettingScript.h"
+#include "menu/tutorial/TutorialPanel.h"
 #include "player/PlayerViews.h"
+#include "ui/developer/DeveloperPanels.h"
 #include "ui/theme/Kit.h"
 
 namespace {
@@ -68,6 +76,34 @@ void AddTablesAndPrompts(const Menu& menu, GameEntryCityHandler& tables) {
   tables.Listen(manager.ActionRatePanelDisplayed, &GameEntryCityHandler::UnlockCitiesInTurn);
 }
 
+void AddPlayerPanels(const Menu& menu) {
+  menu.manager.ProfilePanel = BuildProfilePanel(menu.root);
+  menu.manager.AvatarPanel = BuildAvatarPanel(menu.root);
+  menu.manager.SettingPanel = BuildSettingPanel(menu.root);
+  menu.manager.AboutPanel = BuildInfoPanel(menu.root);
+  menu.manager.OSPanel = BuildLicencesPanel(menu.root);
+}
+
+void AddTutorial(const Menu& menu) {
+  menu.manager.PanelTutorial = BuildTutorialPanel(menu.root);
+  Node& node = menu.hud.Add("BtnTutorial", {164, 62}, {184, 60}).SetAnchor(Anchor::BottomLeft);
+  Button& button = Kit::TextButton(node, "How to Play", Kit::Tone::Blue);
+  Kit::LabelOf(button).SetFontSize(24);
+  Node& dot = Kit::Dot(node).SetActive(TavrinConstants::CanShowTutorialForRewardCollection());
+  button.Listen(button.OnClick, [&dot] { dot.SetActive(false); });
+  menu.manager.Listen(button.OnClick, &Manager::ShowTutorial);
+}
+
+void AddDeveloperTools(const Menu& menu) {
+  if (!Settings::Get().testMode) return;
+  BuildDeveloperPanels(menu.root);
+  menu.root.Attach<GameTestForAchievementAndLevel>();
+  Node& panel = BuildPlayerDeveloperPanel(menu.root);
+  Node& node = menu.hud.Add("BtnPlayerDeveloper", {374, -56}, {56, 56}).SetAnchor(Anchor::TopLeft);
+  Button& button = Kit::IconButton(node, "icons/edit", Kit::Tone::Red);
+  button.Listen(button.OnClick, [&panel] { panel.SetActive(true); });
+}
+
 // Each of these gives the manager its panel and puts a dot on its button.
 
 void AddDailyRewards(const Menu& menu) {
@@ -105,6 +141,9 @@ void BuildMainMenu(Node& root) {
 
   AddHeader(menu);
   AddTablesAndPrompts(menu, tables);
+  AddPlayerPanels(menu);
+  AddTutorial(menu);
+  AddDeveloperTools(menu);
   AddDailyRewards(menu);
   AddSpinWheel(menu);
   AddFreeRewards(menu);
