@@ -8,7 +8,9 @@
 
 namespace {
 
-void Increase(EPlayerStats stat, int value) { AchievementDataHandler::GetInstance()->IncreaseStatsValue(stat, value); }
+void Increase(EPlayerStats stat, int value) {
+  AchievementDataHandler::GetInstance()->IncreaseStatsValue(stat, value);
+}
 
 }  // namespace
 

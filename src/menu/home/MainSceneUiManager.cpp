@@ -25,10 +25,8 @@ enum PopUpCode { kDailyRewards = 1, kSpinWheel, kAchievements, kFreeRewards };
 
 int PlayerLevel() { return Profile::GetPlayerTotalStats(EPlayerStats::level); }
 
-AchievementRefs AllAchievements() { return {}; }  // TODO: Achievements::GetAllAchievementsData().
-
 bool HasUnclaimedAchievement() {
-  return std::ranges::any_of(AllAchievements(),
+  return std::ranges::any_of(Achievements::GetAllAchievementsData(),
                              [](const AchievementRef& data) { return !data->locked && !data->claimed; });
 }
 
@@ -121,7 +119,8 @@ void MainSceneUiManager::ShowPanelFreeRewards() {
 
 void MainSceneUiManager::ShowAchievementsPanel() {
   if (!PanelAchievement) return;
-  if (NetworkUtility::IsNetworkAvailable() || !AllAchievements().empty()) return Show(PanelAchievement);
+  if (NetworkUtility::IsNetworkAvailable() || !Achievements::GetAllAchievementsData().empty())
+    return Show(PanelAchievement);
   if (auto* messages = MessagePanelsHandler::GetInstance()) messages->ShowNoInternetPanel(true);
 }
 

@@ -21,7 +21,8 @@ void ProfilePanelScript::OnEnable() {
 void ProfilePanelScript::UpdatePlayerStats() {
   const Career& stats = Profile::GetPlayerStatsOfAGameMode(EGameMode::classic);
   const auto& bars = _view.ProgressIndicatorList;
-  bars[0]->SetProgressValues(stats.games_started, stats.games_completed, "Started", "Completed", "Games Completed");
+  bars[0]->SetProgressValues(stats.games_started, stats.games_completed, "Started", "Completed",
+                             "Games Completed");
   bars[1]->SetProgressValues(stats.games_completed, stats.games_won, "Completed", "Wins", "Game Wins");
   bars[2]->SetProgressValues(stats.games_won, stats.double_win, "All Wins", "2x Wins", "Double Wins");
   bars[3]->SetProgressValues(stats.bet_8_hand, stats.win_8_bid, "Bids", "Wins", "8 Hands Wins");

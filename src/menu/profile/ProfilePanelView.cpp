@@ -32,7 +32,10 @@ void AddIdentity(Node& column, ProfilePanelScript::View& view) {
   Node& name = column.Add("NameEditButton", {0, -52}, {270, 64});
   name.Attach<Box>(Theme::kWell);
   BuildPlayerName(name.Add("ProfileName").Stretch({16, 6, 54, 6}));
-  name.Add("Icon", {-32, 0}, {28, 28}).SetAnchor(Anchor::Right).Attach<Image>("icons/edit").SetTint(Theme::kAccent);
+  name.Add("Icon", {-32, 0}, {28, 28})
+      .SetAnchor(Anchor::Right)
+      .Attach<Image>("icons/edit")
+      .SetTint(Theme::kAccent);
   view.NameEditButton = Kit::BareButton(name);
 
   BuildXpBar(column.Add("XpBar", {0, -130}, {270, 48}));
@@ -43,7 +46,8 @@ void AddIdentity(Node& column, ProfilePanelScript::View& view) {
 
 void AddNameEditor(Node& parent, ProfilePanelScript::View& view) {
   const Kit::Panel panel = Kit::PopUp(parent, "NameEditPanel", {"Your Name", {620, 290}});
-  TextField& input = Kit::InputField(panel.body.Add("UserNameInputField", {-40, 32}, {440, 72}), kMaxNameLength);
+  TextField& input =
+      Kit::InputField(panel.body.Add("UserNameInputField", {-40, 32}, {440, 72}), kMaxNameLength);
   Button& clear = Kit::IconButton(panel.body.Add("BtnClearName", {228, 32}, {64, 64}), "icons/close");
   input.Listen(clear.OnClick, [&input] {
     input.SetText("");
@@ -51,7 +55,8 @@ void AddNameEditor(Node& parent, ProfilePanelScript::View& view) {
   });
   view.NameEditPanel = panel.tween;
   view.UserNameInputField = input;
-  view.NameEditDoneButton = Kit::TextButton(panel.body.Add("NameEditDoneButton", {0, -72}, {240, 72}), "Done");
+  view.NameEditDoneButton =
+      Kit::TextButton(panel.body.Add("NameEditDoneButton", {0, -72}, {240, 72}), "Done");
 }
 
 }  // namespace

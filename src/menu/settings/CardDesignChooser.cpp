@@ -15,7 +15,8 @@ constexpr int kSampleFaces[] = {0, 50, 38};
 
 }  // namespace
 
-CardDesignChooser::CardDesignChooser(Button& button, Node& cardsHolderPanel, const char* key, int totalBackCards)
+CardDesignChooser::CardDesignChooser(Button& button, Node& cardsHolderPanel, const char* key,
+                                     int totalBackCards)
     : _cardsHolderPanel(cardsHolderPanel),
       _key(key),
       _totalBackCards(totalBackCards),

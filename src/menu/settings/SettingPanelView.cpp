@@ -37,13 +37,16 @@ void FillMoreSettings(Node& body, Script& script) {
   const Vec2 rowSize{584, SwitchRow::kSize.y};
   body.Add("Heading", {0, 126}, {rowSize.x - 12, 30})
       .Attach<Label>("Notifications", Theme::Aligned(Theme::Sized(Theme::kCaption, 22), Align::Left));
-  AddNotificationRow(body.Add("ToggleAlerts", {0, 66}, rowSize), NotificationType_Enum::alert, "Game alerts", "🔔");
-  AddNotificationRow(body.Add("ToggleOffers", {0, -20}, rowSize), NotificationType_Enum::offer, "Offers", "🎁");
+  AddNotificationRow(body.Add("ToggleAlerts", {0, 66}, rowSize), NotificationType_Enum::alert, "Game alerts",
+                     "🔔");
+  AddNotificationRow(body.Add("ToggleOffers", {0, -20}, rowSize), NotificationType_Enum::offer, "Offers",
+                     "🎁");
 
   // The ad button hides itself outside the consent region, and the row closes up.
   Node& links = body.Add("Links", {0, -132}, kLinkSize);
   links.Attach<Layout>(Layout::Row(24));
-  AddLink(script, links.Add("BtnPrivacyPolicy", {}, kLinkSize), "Privacy Policy", &Script::OpenPrivacyPolicyUrl);
+  AddLink(script, links.Add("BtnPrivacyPolicy", {}, kLinkSize), "Privacy Policy",
+          &Script::OpenPrivacyPolicyUrl);
   BuildAdPrivacyButton(links);
 }
 
@@ -63,11 +66,12 @@ Node& BuildSettingPanel(Node& parent) {
   AddChooser<CardBackSelectionButtonScript>(body.Add("BtnCardBack", {329, 54}, {230, 254}), "Card Back");
 
   const Kit::Panel more = Kit::PopUp(parent, "MoreSettingPanel", {"More Settings", {660, 410}, true, true});
-  auto& script = panel.root.Attach<Script>(body.Add("VersionText", {0, -206}).Attach<Label>("", Theme::kCaption),
-                                           more.root);
+  auto& script = panel.root.Attach<Script>(
+      body.Add("VersionText", {0, -206}).Attach<Label>("", Theme::kCaption), more.root);
   AddLink(script, body.Add("BtnAboutUs", {-304, -136}, kLinkSize), "About", &Script::OpenABoutUsPanel);
   AddLink(script, body.Add("BtnFeedback", {0, -136}, kLinkSize), "Feedback", &Script::OpenFeedbackSite);
-  AddLink(script, body.Add("BtnMoreSetting", {304, -136}, kLinkSize), "More Settings", &Script::OpenMoreSettingPanel);
+  AddLink(script, body.Add("BtnMoreSetting", {304, -136}, kLinkSize), "More Settings",
+          &Script::OpenMoreSettingPanel);
   FillMoreSettings(more.body, script);
   return panel.root;
 }

@@ -27,7 +27,9 @@ struct Tile {
 
 Node& AddCard(Node& parent, const Example& card, Vec2 position) {
   Node& node = parent.Add("Example", position, kCardSize);
-  if (card.marked) node.Add("Glow", {}, kCardSize * Vec2{1.3f, 1.22f}).Attach<Image>("Images/CardsBack/Card-Glow", Image::Fit::Stretch);
+  if (card.marked)
+    node.Add("Glow", {}, kCardSize * Vec2{1.3f, 1.22f})
+        .Attach<Image>("Images/CardsBack/Card-Glow", Image::Fit::Stretch);
   node.Add("Face").Stretch().Attach<Image>(fmt::format("Images/cards/0/{}", card.suit * 13 + card.rank - 1));
   return node;
 }
@@ -65,8 +67,19 @@ void AddTiles(Node& picture, std::initializer_list<Tile> tiles) {
 
 void DrawRanks(Node& picture) {
   AddHand(picture,
-          {{2, Hearts}, {3, Hearts}, {4, Hearts}, {5, Hearts}, {6, Hearts}, {7, Hearts}, {8, Hearts}, {9, Hearts},
-           {10, Hearts}, {Jack, Hearts}, {Queen, Hearts}, {King, Hearts}, {Ace, Hearts, true}},
+          {{2, Hearts},
+           {3, Hearts},
+           {4, Hearts},
+           {5, Hearts},
+           {6, Hearts},
+           {7, Hearts},
+           {8, Hearts},
+           {9, Hearts},
+           {10, Hearts},
+           {Jack, Hearts},
+           {Queen, Hearts},
+           {King, Hearts},
+           {Ace, Hearts, true}},
           "In every suit the 2 is the lowest card and the ace the highest");
 }
 
@@ -86,8 +99,19 @@ void DrawTrump(Node& picture) {
 
 void DrawBid(Node& picture) {
   AddHand(picture,
-          {{4, Spades}, {8, Spades}, {King, Spades, true}, {Ace, Spades, true}, {3, Hearts}, {7, Hearts},
-           {Ace, Hearts, true}, {2, Clubs}, {6, Clubs}, {9, Clubs}, {5, Diamonds}, {8, Diamonds}, {10, Diamonds}},
+          {{4, Spades},
+           {8, Spades},
+           {King, Spades, true},
+           {Ace, Spades, true},
+           {3, Hearts},
+           {7, Hearts},
+           {Ace, Hearts, true},
+           {2, Clubs},
+           {6, Clubs},
+           {9, Clubs},
+           {5, Diamonds},
+           {8, Diamonds},
+           {10, Diamonds}},
           "Three likely winners: a bid of 3 suits this hand");
 }
 
@@ -114,15 +138,18 @@ void DrawRewards(Node& picture) {
 
 constexpr TutorialPage kPages[] = {
     {"The Game",
-     "You play five rounds against three opponents. Each round you get 13 cards, say how many tricks you will "
+     "You play five rounds against three opponents. Each round you get 13 cards, say how many tricks you "
+     "will "
      "take, and try to take them. The highest total wins.",
      DrawRanks},
     {"Taking a Trick",
-     "A trick is one card from each player. You must follow the suit that was led, and beat the best card if you "
+     "A trick is one card from each player. You must follow the suit that was led, and beat the best card if "
+     "you "
      "can. The highest card takes the trick and leads the next.",
      DrawTrick},
     {"Spades Are Trumps",
-     "Any spade beats every other suit. With no card of the led suit, you must play a spade that takes the lead. "
+     "Any spade beats every other suit. With no card of the led suit, you must play a spade that takes the "
+     "lead. "
      "If you have none that does, play any card.",
      DrawTrump},
     {"Your Bid",
@@ -130,7 +157,8 @@ constexpr TutorialPage kPages[] = {
      "spades, and bid low when in doubt.",
      DrawBid},
     {"Scoring",
-     "Make your bid to score it, plus 0.1 for each extra trick. Fall short and you lose the whole bid. Bid 8 and "
+     "Make your bid to score it, plus 0.1 for each extra trick. Fall short and you lose the whole bid. Bid 8 "
+     "and "
      "make it to win the game on the spot.",
      DrawScores},
     {"Winning Coins",
@@ -138,7 +166,8 @@ constexpr TutorialPage kPages[] = {
      "double, and a winner with 20 points doubles everything.",
      DrawPayout},
     {"Rewards",
-     "Playing earns XP, and new levels open richer tables. A red dot on a button means that a reward is waiting. "
+     "Playing earns XP, and new levels open richer tables. A red dot on a button means that a reward is "
+     "waiting. "
      "The Practice table is always free.",
      DrawRewards},
 };

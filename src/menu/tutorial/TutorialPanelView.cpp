@@ -14,8 +14,10 @@ Node& BuildTutorialPanel(Node& parent) {
   for (std::size_t i = 0; i < TutorialPages().size(); ++i)
     dots.Add("Dot", {}, {16, 16}).Attach<Box>(BoxStyle{kWhite, Theme::kRound});
 
-  auto& previous = Kit::TextButton(panel.body.Add("BtnPrevious", {-330, -218}, {220, 72}), "Back", Kit::Tone::Blue);
+  auto& previous =
+      Kit::TextButton(panel.body.Add("BtnPrevious", {-330, -218}, {220, 72}), "Back", Kit::Tone::Blue);
   auto& next = Kit::TextButton(panel.body.Add("BtnNext", {330, -218}, {220, 72}), "Next");
-  panel.root.Attach<TutorialPanel>(TutorialPanel::View{panel.tween, panel.title, text, felt, dots, previous, next});
+  panel.root.Attach<TutorialPanel>(
+      TutorialPanel::View{panel.tween, panel.title, text, felt, dots, previous, next});
   return panel.root;
 }
