@@ -1,0 +1,48 @@
+#include "player/achievements/NotificationDisplayer.h"
+
+#include "engine/draw/Utf8.h"
+#include "player/achievements/AchievementDataHandler.h"
+#include "ui/audio/MainAudioManager.h"
+
+namespace {
+
+constexpr int kMaxLength = 33;
+constexpr float kSecondsPerToast = 2.25f;
+
+}  // namespace
+
+NotificationDisplayer::NotificationDisplayer(Template notificationPanelPrefab)
+    : _notificationPanelPrefab(notificationPanelPrefab) {
+  if (auto* handler = AchievementDataHandler::GetInstance())
+    Listen(handler->OnAchievementEnqueued, &NotificationDisplayer::EnqueueMyNotifications);
+}
+
+void NotificationDisplayer::EnqueueMyNotifications(const std::string& notificationMsg, bool achievement,
+                                                   int coinValue, int xpValue) {
+  _mNotificationList.push_back({.NotificationTxt = FitText(notificationMsg, kMaxLength),
+                                .CoinValue = coinValue,
+                                .XpValue = xpValue,
+                                .IsAchievement = achievement});
+  if (!_showing.IsRunning()) _showing = Run(ShowMyNotifications());
+}
+
+std::string NotificationDisplayer::FitText(std::string_view inputString, int length) {
+  for (std::string_view rest = inputString; !rest.empty();) {
+    const std::size_t kept = inputString.size() - rest.size();
+    length -= Utf8::Take(rest) > 0xffff ? 2 : 1;
+    if (length < 0) return std::string(inputString.substr(0, kept)) + " ...";
+  }
+  return std::string(inputString);
+}
+
+Sequence NotificationDisplayer::ShowMyNotifications() {
+  if (!_achNotificationComp) _achNotificationComp = _notificationPanelPrefab(GetNode());
+  while (!_mNotificationList.empty()) {
+    const MyNotification& next = _mNotificationList.front();
+    _achNotificationComp->SetAchievementValues(next.CoinValue, next.XpValue, next.GemValue);
+    _achNotificationComp->Show(next.NotificationTxt, next.IsAchievement);
+    if (auto* audio = MainAudioManager::GetInstance()) audio->PlayNotificationSound();
+    _mNotificationList.pop_front();
+    co_await RealSeconds(kSecondsPerToast);
+  }
+}
