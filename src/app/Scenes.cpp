@@ -9,6 +9,7 @@
 #include "game/scene/GameScene.h"
 #include "menu/home/MainMenuBuilder.h"
 #include "menu/rate/RateGameScript.h"
+#include "player/achievements/AchievementViews.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/panels/ScenePanelsManager.h"
 #include "ui/theme/Kit.h"
@@ -20,6 +21,7 @@ void BuildCommon(Node& root) {
   root.Attach<ScenePanelsManager>();
   root.Attach<ResumeScene>();
   BuildMessagePanels(root);
+  BuildAchievementToasts(root);
 }
 
 void BuildMenu(Node& root) {

@@ -18,6 +18,8 @@
 #include "menu/tutorial/TutorialPanel.h"
 #include "player/PlayerViews.h"
 #include "ui/developer/DeveloperPanels.h"
+#include "player/achievements/AchievementPanelComponents.h"
+#include "player/achievements/AchievementViews.h"
 #include "ui/theme/Kit.h"
 
 namespace {
@@ -126,7 +128,12 @@ void AddFreeRewards(const Menu& menu) {
 }
 
 void AddAchievements(const Menu& menu) {
-  AddBarButton(menu, "AchievementOpenButton", "🏆", "Goals", &Manager::ShowAchievementsPanel);
+  auto& panel = BuildAchievementsPanel(menu.root);
+  menu.manager.PanelAchievement = panel.GetNode();
+  menu.manager.PanelCompletedAchievements = BuildCompletedAchievementsPanel(menu.root);
+  menu.manager.Listen(panel.OnXpCollected, &Manager::DisplayLevelUpIfReached);
+
+  BuildAchievementDot(AddBarButton(menu, "AchievementOpenButton", "🏆", "Goals", &Manager::ShowAchievementsPanel));
   AddBarButton(menu, "AchievementCompletedOpenButton", "🏅", "Earned",
                &Manager::ShowCompletedAchievementsPanel);
 }

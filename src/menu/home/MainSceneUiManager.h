@@ -18,6 +18,7 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   MainSceneUiManager();
 
   void DisplayLevelUpIfPossible();
+  void DisplayLevelUpIfReached();  // For XP that arrives during the visit.
   void PopUpForRewardCollection();
 
   void ShowProfilePanel() { Show(ProfilePanel); }
