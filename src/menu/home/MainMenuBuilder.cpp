@@ -17,9 +17,9 @@
 #include "menu/tables/GameEntryCityHandler.h"
 #include "menu/tutorial/TutorialPanel.h"
 #include "player/PlayerViews.h"
-#include "ui/developer/DeveloperPanels.h"
 #include "player/achievements/AchievementPanelComponents.h"
 #include "player/achievements/AchievementViews.h"
+#include "ui/developer/DeveloperPanels.h"
 #include "ui/theme/Kit.h"
 
 namespace {
@@ -133,7 +133,8 @@ void AddAchievements(const Menu& menu) {
   menu.manager.PanelCompletedAchievements = BuildCompletedAchievementsPanel(menu.root);
   menu.manager.Listen(panel.OnXpCollected, &Manager::DisplayLevelUpIfReached);
 
-  BuildAchievementDot(AddBarButton(menu, "AchievementOpenButton", "🏆", "Goals", &Manager::ShowAchievementsPanel));
+  BuildAchievementDot(
+      AddBarButton(menu, "AchievementOpenButton", "🏆", "Goals", &Manager::ShowAchievementsPanel));
   AddBarButton(menu, "AchievementCompletedOpenButton", "🏅", "Earned",
                &Manager::ShowCompletedAchievementsPanel);
 }

@@ -25,11 +25,6 @@ enum PopUpCode { kDailyRewards = 1, kSpinWheel, kAchievements, kFreeRewards };
 
 int PlayerLevel() { return Profile::GetPlayerTotalStats(EPlayerStats::level); }
 
-bool HasUnclaimedAchievement() {
-  return std::ranges::any_of(Achievements::GetAllAchievementsData(),
-                             [](const AchievementRef& data) { return !data->locked && !data->claimed; });
-}
-
 }  // namespace
 
 MainSceneUiManager::MainSceneUiManager() {
@@ -57,6 +52,10 @@ void MainSceneUiManager::DisplayLevelUpIfPossible() {
   }
   ActionLevelUpComplete.Raise();
   PopUpForRewardCollection();
+}
+
+void MainSceneUiManager::DisplayLevelUpIfReached() {
+  if (TavrinConstants::LastLevel() < PlayerLevel()) DisplayLevelUpIfPossible();
 }
 
 void MainSceneUiManager::Compensate() {
@@ -102,7 +101,8 @@ bool MainSceneUiManager::TryPopUp(int code) {
     case kDailyRewards:
       return openIf(PanelDailyRewards.hasReward(), &MainSceneUiManager::ShowDailyRewardPanel);
     case kSpinWheel: return openIf(PanelSpinWheel.hasReward(), &MainSceneUiManager::ShowSpinWheelPanel);
-    case kAchievements: return openIf(HasUnclaimedAchievement(), &MainSceneUiManager::ShowAchievementsPanel);
+    case kAchievements:
+      return openIf(Achievements::HasUnclaimed(), &MainSceneUiManager::ShowAchievementsPanel);
     case kFreeRewards: return openIf(PanelFreeRewards.hasReward(), &MainSceneUiManager::ShowPanelFreeRewards);
     default: return false;
   }

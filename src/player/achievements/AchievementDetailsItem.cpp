@@ -42,7 +42,8 @@ void AchievementDetailsItem::UpdateAchievementDetails(AchievementRef data) {
   ShowReward(*_view.amounts.xp, AchData->rewards, "xp");
   ShowReward(*_view.amounts.gem, AchData->rewards, "gem");
 
-  const int obtained = AchData->unlockCondition.valueObtained, target = AchData->unlockCondition.valueToUnlock;
+  const int obtained = AchData->unlockCondition.valueObtained,
+            target = AchData->unlockCondition.valueToUnlock;
   PrintLog::Log("obtained:{0}, target:{1}", obtained, target);
   PrintLog::Log("{0}, obtained: {1}/{2}", AchData->achievementName, obtained, target);
   SetUnlockState(obtained >= target, AchData->claimed);

@@ -5,7 +5,8 @@
 
 class AchievementNotificationDotController : public Component {
  public:
-  explicit AchievementNotificationDotController(Ref<Node> notificationDot) : NotificationDot(notificationDot) {}
+  explicit AchievementNotificationDotController(Ref<Node> notificationDot)
+      : NotificationDot(notificationDot) {}
 
   void UpdateNotificationDot();
 

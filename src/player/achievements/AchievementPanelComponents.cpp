@@ -44,7 +44,8 @@ void AchievementPanelComponents::ShowRows(const AchievementRefs& listed) {
   _view.LoadingPanelScript->ShowLoadingPanel(false);
   _view.NoDataInfoObject->SetActive(listed.empty());
   for (; _rows.size() > listed.size(); _rows.pop_back()) _rows.back()->GetNode().Destroy();
-  while (_rows.size() < listed.size()) _rows.push_back(_view.AchievementItemPrefab(_view.Container->Content()));
+  while (_rows.size() < listed.size())
+    _rows.push_back(_view.AchievementItemPrefab(_view.Container->Content()));
   for (std::size_t i = 0; i < listed.size(); ++i) _rows[i]->UpdateAchievementDetails(listed[i]);
   _view.Container->ScrollToStart();
 }

@@ -20,5 +20,8 @@ AchievementNotificationComponent& BuildToast(Node& container) {
 }  // namespace
 
 void BuildAchievementToasts(Node& root) {
-  Kit::SafeArea(root).SetName("Toasts").SetOrder(Theme::kToastOrder).Attach<NotificationDisplayer>(BuildToast);
+  Kit::SafeArea(root)
+      .SetName("Toasts")
+      .SetOrder(Theme::kToastOrder)
+      .Attach<NotificationDisplayer>(BuildToast);
 }

@@ -14,7 +14,7 @@ constexpr Vec2 kPanelSize{1040, 600}, kRowSize{964, 104}, kTileSize{230, 200};
 constexpr TextStyle kDetail{.size = 21, .color = Theme::kMuted};
 
 Image& AddBadge(Node& parent, Vec2 position, float size) {
-  return Kit::Portrait(parent.Add("Badge", position, {size, size}), {}, Theme::kAccent, Color::Hex(0xfff3d1));
+  return Kit::Portrait(parent.Add("Badge", position, {size, size}), {}, Theme::kAccent);
 }
 
 Node& AddClaimedMark(Node& row, Vec2 position) {
@@ -44,8 +44,9 @@ AchievementDetailsItem& BuildRow(Node& list) {
       .heading = addText("Heading", 17, Theme::Sized(Theme::kText, 28)),
       .TxtTitle = addText("TxtTitle", -18, kDetail),
       .SliderProgress = Kit::ProgressBar(track),
-      .TxtProgress = track.Add("TxtProgress").Stretch({12, 0, 12, 0}).Attach<Label>(
-          "", TextStyle{.size = 18, .shadow = kBlack.WithAlpha(0.55f)}),
+      .TxtProgress = track.Add("TxtProgress")
+                         .Stretch({12, 0, 12, 0})
+                         .Attach<Label>("", TextStyle{.size = 18, .shadow = kBlack.WithAlpha(0.55f)}),
       .amounts = RewardAmounts(row.Add("Rewards", {kMiddle, 18})),
       .BtnClaim = Kit::TextButton(row.Add("BtnClaim", kAction, kActionSize), "Claim"),
       .BtnGo = Kit::TextButton(row.Add("BtnGo", kAction, kActionSize), "Go", Kit::Tone::Blue),
@@ -56,9 +57,8 @@ AchievementDetailsItem& BuildRow(Node& list) {
 CompletedAchievementDisplayer::Tile BuildTile(Node& list) {
   Node& tile = list.Add("Tile", {}, kTileSize);
   tile.Attach<Box>(Theme::kWell);
-  tile.Add("Glow", {0, 42}, {150, 116}).Attach<Image>("effects/glow").SetTint(Theme::kAccent.WithAlpha(0.5f));
   TextStyle detail = Theme::kCaption;
-  detail.wraps = true;
+  detail.wraps = detail.fromTop = true;
   return {tile, AddBadge(tile, {0, 42}, 88),
           tile.Add("Heading", {0, -24}, {210, 32}).Attach<Label>("", Theme::Sized(Theme::kAmount, 24)),
           tile.Add("Detail", {0, -65}, {206, 52}).Attach<Label>("", detail)};
@@ -86,12 +86,13 @@ AchievementPanelComponents& BuildAchievementsPanel(Node& parent) {
 }
 
 Node& BuildCompletedAchievementsPanel(Node& parent) {
-  const Kit::Panel panel = Kit::PopUp(parent, "PanelCompletedAchievements", {"Earned Achievements", kPanelSize});
+  const Kit::Panel panel =
+      Kit::PopUp(parent, "PanelCompletedAchievements", {"Earned Achievements", kPanelSize});
   panel.root.Attach<CompletedAchievementDisplayer>(CompletedAchievementDisplayer::View{
       .TransformAchievementListContainer = Kit::ScrollList(AddListArea(panel.body), 4, {14, 14}),
       .PrefAchievementTile = BuildTile,
-      .NoDataInfoObject =
-          AddNotice(panel.body, "🏅", "Nothing earned yet", "Finish a game to earn your first achievement.")});
+      .NoDataInfoObject = AddNotice(panel.body, "🏅", "Nothing earned yet",
+                                    "Finish a game to earn your first achievement.")});
   return panel.root;
 }
 
@@ -100,7 +101,8 @@ void BuildAchievementDot(Node& button) {
 }
 
 Sprite PictureOf(const AchievementData& achievement) {
-  static const auto pictures = Json::LoadAsset<std::map<std::string, Sprite>>("data/achievement_pictures.json");
+  static const auto pictures =
+      Json::LoadAsset<std::map<std::string, Sprite>>("data/achievement_pictures.json");
   const auto found = pictures.find(achievement.unlockCondition.identifier);
   return found == pictures.end() ? "🏆" : found->second;
 }

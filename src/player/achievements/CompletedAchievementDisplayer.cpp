@@ -8,8 +8,8 @@
 void CompletedAchievementDisplayer::DisplayAchievements() {
   AchievementRefs completed = Achievements::GetAllAchievementsData();
   std::erase_if(completed, [](const AchievementRef& record) { return record->locked; });
-  std::ranges::stable_sort(completed, {},
-                           [](const AchievementRef& record) { return record->unlockCondition.valueToUnlock; });
+  std::ranges::stable_sort(
+      completed, {}, [](const AchievementRef& record) { return record->unlockCondition.valueToUnlock; });
   _view.NoDataInfoObject->SetActive(completed.empty());
 
   ScrollView& list = *_view.TransformAchievementListContainer;

@@ -18,7 +18,8 @@ class NotificationDisplayer : public Component {
   // The toast is made under this node when it is first needed.
   explicit NotificationDisplayer(Template notificationPanelPrefab);
 
-  void EnqueueMyNotifications(const std::string& notificationMsg, bool achievement, int coinValue, int xpValue);
+  void EnqueueMyNotifications(const std::string& notificationMsg, bool achievement, int coinValue,
+                              int xpValue);
 
   // Cuts a text that is longer than `length` UTF-16 units, never inside a character, and adds " ...".
   static std::string FitText(std::string_view inputString, int length);
