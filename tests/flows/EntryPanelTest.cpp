@@ -1,0 +1,94 @@
+#include "ads/AdsController.h"
+#include "core/scenes/TavrinUtil.h"
+#include "player/currency/Currency.h"
+#include "support/app/AppTest.h"
+#include "support/app/TableTest.h"
+
+namespace {
+
+using namespace TavrinConstants::SceneNames;
+
+class EntryPanelTest : public TableTest<AppTest> {
+ protected:
+  void Enter(int stake, int gemsPerGame, int gems) {
+    Start();
+    WaitForScene(MAIN_SCENE);
+    Currency::SetCurrencyValue(ECurrency::gem, gems);
+    TavrinConstants::CoinsPerPoint = stake;
+    TavrinConstants::GemsPerGame = gemsPerGame;
+    TavrinUtil::LoadGameScene(GameActionsEnum::game_start);
+    WaitForScene(GAME_SCENE);
+    Wait(1);
+  }
+  static int Gems() { return Currency::GetCurrencyValue(ECurrency::gem); }
+};
+
+TEST_F(EntryPanelTest, AFreeTableHasNone) {
+  Enter(0, 2, 5);
+  EXPECT_FALSE(Has("BtnStart"));
+  EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(EntryPanelTest, TheGameIsSavedOnlyOnceItsGemsArePaid) {
+  Enter(300, 2, 5);
+  EXPECT_EQ(Text("TxtWinAmt") + " " + Text("TxtDoubleWinAmt"), "600 1200");
+  Wait(10);
+  EXPECT_FALSE(SavedGame());
+  Tap("BtnStart");
+  EXPECT_EQ(Gems(), 3);
+  EXPECT_TRUE(SavedGame());
+}
+
+TEST_F(EntryPanelTest, TheGemsAreChargedOnceAfterTheInterstitial) {
+  Enter(300, 2, 5);
+  auto& ads = *AdsController::GetInstance();
+  AdRules rules = ads.GetAdRule();
+  rules.adPlacements.game_start = {.show = true};
+  ads.SetAdRule(rules);
+  ads.LoadInterstitialAdsIfNotLoaded();
+  Wait(5);
+
+  Tap("BtnStart");
+  WaitFor("CloseButton");
+  EXPECT_EQ(Gems(), 5);
+  Tap("CloseButton");
+  Wait(1);
+  AdsController::OnInterstitialAdClosed.Raise(true);
+  EXPECT_FALSE(Has("BtnStart"));
+  EXPECT_EQ(Gems(), 3);
+}
+
+TEST_F(EntryPanelTest, GoingBackCostsNothingAndLeavesNoSavedGame) {
+  Enter(300, 2, 5);
+  Wait(10);
+  const Vec2 start = State().Find("BtnStart")->pixel;
+  Tap("BtnBack");
+  TapAt(start);
+  WaitForScene(MAIN_SCENE);
+  EXPECT_FALSE(SavedGame());
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(EntryPanelTest, AWatchedAdPaysTheEntry) {
+  Enter(300, 2, 1);
+  EXPECT_FALSE(CanTap("BtnStart"));
+  Wait(5);
+  Tap("BtnStartWithAd");
+  Tap("CloseButton");
+  Wait(1);
+  EXPECT_FALSE(Has("BtnStart"));
+  EXPECT_EQ(Gems(), 1);
+}
+
+TEST_F(EntryPanelTest, WithoutGemsOrAdsThePlayerReturnsToTheMenu) {
+  settings = R"({"ads":{"key":""}})";
+  Enter(300, 2, 1);
+  Tap("BtnStartWithAd");
+  WaitForText("Ads Not Available");
+  Tap("CloseButton");
+  WaitForScene(MAIN_SCENE);
+  EXPECT_FALSE(SavedGame());
+}
+
+}  // namespace
