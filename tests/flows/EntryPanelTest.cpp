@@ -43,7 +43,7 @@ TEST_F(EntryPanelTest, TheGemsAreChargedOnceAfterTheInterstitial) {
   Enter(300, 2, 5);
   auto& ads = *AdsController::GetInstance();
   AdRules rules = ads.GetAdRule();
-  rules.adPlacements.game_start = {.show = true};
+  rules.adPlacements.int_ad_rule_game_start = {.interval = 0, .min_session_duration = 0};
   ads.SetAdRule(rules);
   ads.LoadInterstitialAdsIfNotLoaded();
   Wait(5);
