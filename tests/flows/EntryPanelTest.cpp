@@ -12,6 +12,7 @@ class EntryPanelTest : public TableTest<AppTest> {
  protected:
   void Enter(int stake, int gemsPerGame, int gems) {
     Start();
+    SetOnline(online);
     WaitForScene(MAIN_SCENE);
     Currency::SetCurrencyValue(ECurrency::gem, gems);
     TavrinConstants::CoinsPerPoint = stake;
@@ -21,6 +22,8 @@ class EntryPanelTest : public TableTest<AppTest> {
     Wait(1);
   }
   static int Gems() { return Currency::GetCurrencyValue(ECurrency::gem); }
+
+  bool online = true;
 };
 
 TEST_F(EntryPanelTest, AFreeTableHasNone) {
@@ -45,6 +48,7 @@ TEST_F(EntryPanelTest, TheGemsAreChargedOnceAfterTheInterstitial) {
   AdRules rules = ads.GetAdRule();
   rules.adPlacements.int_ad_rule_game_start = {.interval = 0, .min_session_duration = 0};
   ads.SetAdRule(rules);
+  ShiftClock(3600);
   ads.LoadInterstitialAdsIfNotLoaded();
   Wait(5);
 
@@ -82,7 +86,7 @@ TEST_F(EntryPanelTest, AWatchedAdPaysTheEntry) {
 }
 
 TEST_F(EntryPanelTest, WithoutGemsOrAdsThePlayerReturnsToTheMenu) {
-  settings = R"({"ads":{"key":""}})";
+  online = false;
   Enter(300, 2, 1);
   Tap("BtnStartWithAd");
   WaitForText("Ads Not Available");

@@ -41,7 +41,7 @@ TEST_F(ScoreBoardTest, ARoundIsRevealedInOrderAndASecondNextRoundDealsNothing) {
   const Vec2 next = State().Find("NextRound")->pixel;
   TapAt(next);
   TapAt(next);
-  EXPECT_LE(CurrentGame().round, 3);
+  Tap("CloseButton");  // Of the banner between rounds.
   PlayUntilControl("BidButton_1");
   EXPECT_EQ(CurrentGame().round, 3);
 }

@@ -49,7 +49,7 @@ void BuildEntryPanel(Node& root) {
   Node& prizes = column.Add("Prizes", {}, {620, 250});
   view.win = AddPrize(
       prizes, {"TxtWinAmt", "Win", "Finish in first place", "icons/coin_small_heap", -160, Theme::kWell});
-  view.doubleWin = AddPrize(prizes, {"TxtDoubleWinAmt", "Double Win", "Win with 20 points or more",
+  view.doubleWin = AddPrize(prizes, {"TxtDoubleWinAmt", "Double Win", "Win with 20+ points",
                                      "icons/coin_multiple", 160, Theme::kChosen});
 
   view.fee = column.Add("Fee", {}, {300, 48});

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kBoardSize{860, 610};
 constexpr float kRowWidth = 800, kRowStep = 45, kCaptionX = -318;
-constexpr float kHeadingY = 216, kFirstRowY = 122, kCoinsY = -204;
+constexpr float kHeadingY = 216, kFirstRowY = 122, kFooterY = -208;
 constexpr TextStyle kTotal{.size = 28, .color = Color::Hex(0xffeb04)};
 constexpr std::array<const char*, ScoreSheet::kRowCount> kCaptions{"Round 1", "Round 2", "Round 3", "Round 4",
                                                                    "Total",   "Round 5", "Final"};
@@ -64,11 +64,12 @@ ScoreSheet& AddSheet(Node& body) {
   body.Add("Emblem", {kCaptionX - 4, kHeadingY - 10}, {116, 104}).Attach<Image>("logo");
   AddRows(body);
 
-  Node& coinRow = body.Add("CoinRow", {0, kCoinsY - 6});
+  Node& coinRow = body.Add("CoinRow", {0, kFooterY});
   AddCaption(coinRow, "Coins", 0, Theme::kMuted);
   PerSeat<ScoreSheet::Column> columns;
   for (int seat = 0; seat < kSeatCount; ++seat) columns[seat] = AddColumn(body, coinRow, seat);
-  return body.Attach<ScoreSheet>(columns, coinRow);
+  Node& roundsLeft = body.Add("RoundsLeft", {0, kFooterY});
+  return body.Attach<ScoreSheet>(columns, coinRow, roundsLeft.Attach<Label>("", Theme::Colored(Theme::kText, Theme::kMuted)));
 }
 
 Button& AddAction(Node& body, std::string name, std::string text, const Sprite& icon) {

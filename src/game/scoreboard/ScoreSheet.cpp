@@ -30,6 +30,7 @@ void ScoreSheet::DisplayScoreOnBoard() {
   WriteRow(kFinalRow, CurrentGame().IsComplete() ? ScoreSpan(totals) : ScoreSpan());
   ShowBadges(rounds > 0);
   SetWinLossCoinValues();
+  ShowRoundsLeft(kRoundCount - rounds);
 }
 
 void ScoreSheet::WriteRow(int row, ScoreSpan scores) {
@@ -47,6 +48,11 @@ void ScoreSheet::SetWinLossCoinValues() {
   const PerSeat<int> changes = CoinChanges(Totals(game.scores), TavrinConstants::CoinsPerPoint);
   _coinRow->SetActive(game.IsComplete() && changes[kHumanSeat] != 0);
   for (int seat = 0; seat < kSeatCount; ++seat) ShowCoinChange(*_columns[seat].coins, changes[seat], false);
+}
+
+void ScoreSheet::ShowRoundsLeft(int count) {
+  _roundsLeft->SetActive(!_coinRow->IsActiveSelf());
+  _roundsLeft->SetText(count == 0 ? "Game complete" : std::to_string(count) + (count == 1 ? " round to go" : " rounds to go"));
 }
 
 void ScoreSheet::ShowBadges(bool show) {

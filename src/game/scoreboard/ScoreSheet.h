@@ -22,7 +22,7 @@ class ScoreSheet : public Component {
     Ref<Label> coins;
   };
 
-  ScoreSheet(PerSeat<Column> columns, Ref<Node> coinRow) : _columns(std::move(columns)), _coinRow(coinRow) {}
+  ScoreSheet(PerSeat<Column> columns, Ref<Node> coinRow, Ref<Label> roundsLeft) : _columns(std::move(columns)), _coinRow(coinRow), _roundsLeft(roundsLeft) {}
 
   void DisplayScoreOnBoard();
 
@@ -32,9 +32,11 @@ class ScoreSheet : public Component {
  private:
   void WriteRow(int row, ScoreSpan scores);  // No scores: an empty row.
   void SetWinLossCoinValues();
+  void ShowRoundsLeft(int count);
   void ShowBadges(bool show);
   Sequence FlyScore(int seat, int row);
 
   PerSeat<Column> _columns;
   Ref<Node> _coinRow;
+  Ref<Label> _roundsLeft;
 };

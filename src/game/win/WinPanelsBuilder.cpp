@@ -15,9 +15,9 @@ constexpr Vec2 kButtonSize{250, 76};
 ParticleStyle Confetti() {
   return {.sprites = {"effects/confetti", "effects/confetti", "effects/spark"},
           .colors = {Theme::kAccent, Theme::kGood, Theme::kBad, Color::Hex(0x6cc4ff), kWhite},
-          .burst = 60,
-          .size = 30,
-          .speed = 520,
+          .burst = 90,
+          .size = 36,
+          .speed = 760,
           .gravity = 520,
           .spin = 540};
 }
@@ -28,11 +28,11 @@ Node& AddCelebration(Node& root, std::string name) {
   Node& screen = root.Add(std::move(name)).SetActive(false).Stretch().SetOrder(PanelOrder::kWin);
   Kit::Background(screen);
   screen.Attach<Touchable>();
-  Node& column = screen.Add("Column");
-  column.Attach<Layout>(Layout::Column(18));
   Node& blast = screen.Add("PartyBlast").SetActive(false);
   blast.Attach<ParticleEmitter>(Confetti());
   screen.Attach<WinAnimationScript>(blast);
+  Node& column = screen.Add("Column");
+  column.Attach<Layout>(Layout::Column(18));
   return column;
 }
 
