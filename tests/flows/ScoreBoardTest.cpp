@@ -60,6 +60,18 @@ TEST_F(ScoreBoardTest, ADoubleWinLeadsToTheFinalBoardAndHome) {
   EXPECT_EQ(Coins(), kCoins + 1200);
 }
 
+TEST_F(ScoreBoardTest, ALossGetsAToastAndNoCelebration) {
+  SaveStateMorvath game = MakeSavedGame({.round = 5, .bids = {1, 1, 1, 1}, .cardsPlayed = kDeckSize});
+  game.TotalScores[0] = game.TotalScores[4] = -1;
+  Store(WriteSaveState(game));
+  StartAndResume();
+  WaitForText("Oops! You did not win! Rank: 2");
+  EXPECT_FALSE(ShowsText("You Win!"));
+  Tap("Home");
+  WaitForScene(TavrinConstants::SceneNames::MAIN_SCENE);
+  EXPECT_EQ(Coins(), kCoins - 100);
+}
+
 TEST_F(ScoreBoardTest, AFreeTableShowsNoCoins) {
   EndRound(5, 1, 0);
   WaitForText("You Win!");

@@ -7,6 +7,7 @@
 #include "game/rules/Constant.h"
 #include "game/rules/Payout.h"
 #include "game/save/SaveStateHandlerMorvath.h"
+#include "player/achievements/AchievementDataHandler.h"
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/profile/UserDataManager.h"
@@ -39,6 +40,9 @@ void PayWin(int coins, bool doubleWin) {
 
 void ChargeLoss(int coins, int rank) {
   const int consolation = Constant::GameLossXpValue(Level());
+  if (auto* toasts = AchievementDataHandler::GetInstance()) {
+    toasts->EnqueueAchievementNotification(fmt::format("Oops! You did not win! Rank: {}", rank), false, -coins, consolation);
+  }
   UserDataManager::IncrementGameLost();
   Currency::DecreaseCurrency(ECurrency::coin, coins);
   Profile::IncreasePlayerStats(xp, consolation);
