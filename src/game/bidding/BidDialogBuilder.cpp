@@ -41,7 +41,9 @@ RedealOffer& AddRedealStrip(Node& dialog) {
 }  // namespace
 
 void BuildBidDialog(Node& root) {
-  Node& dialog = root.Add("BidPanel").SetActive(false).SetOrder(PanelOrder::kBidDialog);
+  // Centred at 16:9; a taller screen has its spare room above the hand, so it sinks a little there.
+  Node& dialog = root.Add("BidPanel", {0, 180}).SetAnchor({0, -0.25f});
+  dialog.SetActive(false).SetOrder(PanelOrder::kBidDialog);
   Node& body = dialog.Add("Body", {0, 42}, kBodySize);
   body.Attach<Box>(Theme::kPanel);
   body.Attach<Touchable>();
@@ -58,7 +60,9 @@ void BuildBidDialog(Node& root) {
   constexpr Vec2 kSideSize{112, 66};
   view.hintButton =
       Kit::TextButton(body.Add("HintButton", {kSideColumn, kUpperRow}, kSideSize), "Hint", Kit::Tone::Blue);
-  body.Add("OkSlot", {kSideColumn, kLowerRow}, kSideSize).Attach<Box>(BoxStyle{Theme::kWell.fill, 22});
+  Node& slot = body.Add("OkSlot", {kSideColumn, kLowerRow}, kSideSize);
+  slot.Attach<Box>(BoxStyle{Theme::kWell.fill, 22});
+  slot.Add("Mark", {}, {36, 36}).Attach<Image>("icons/check").SetTint(Theme::kHairline);
   view.ok = Kit::TextButton(body.Add("HandOkBtn", {kSideColumn, kLowerRow}, kSideSize), "OK");
   view.redeal = AddRedealStrip(dialog);
   dialog.Attach<BidDialogScript>(view);
