@@ -53,6 +53,16 @@ TEST_F(BidDialogTest, AWatchedAdRefillsTheRedealsAndSpendsOne) {
   EXPECT_EQ(PrefInt(RedealOffer::KEY_REDISTRIBUTION_REMAIN_COUNT), 2);
 }
 
+TEST_F(BidDialogTest, ASimulatedAdRefillsWithoutDealingWhenToldSo) {
+  LeaveNoRedeal();
+  OpenDialog();
+  auto& offer = *Engine::Get().Find<RedealOffer>();
+  offer.SkipWatchingAds = offer.RewardAdWatchSuccessCallback = true;
+  offer.AutoRedistributeOnAdSuccess = false;
+  Tap("RedistributionButton");
+  WaitForText("Change 3/3", 2);
+}
+
 TEST_F(BidDialogTest, AFailedAdRefillsNothingAndMayBeTriedAgain) {
   LeaveNoRedeal();
   OpenDialog();

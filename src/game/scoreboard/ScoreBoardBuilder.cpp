@@ -69,7 +69,8 @@ ScoreSheet& AddSheet(Node& body) {
   PerSeat<ScoreSheet::Column> columns;
   for (int seat = 0; seat < kSeatCount; ++seat) columns[seat] = AddColumn(body, coinRow, seat);
   Node& roundsLeft = body.Add("RoundsLeft", {0, kFooterY});
-  return body.Attach<ScoreSheet>(columns, coinRow, roundsLeft.Attach<Label>("", Theme::Colored(Theme::kText, Theme::kMuted)));
+  return body.Attach<ScoreSheet>(columns, coinRow,
+                                 roundsLeft.Attach<Label>("", Theme::Colored(Theme::kText, Theme::kMuted)));
 }
 
 Button& AddAction(Node& body, std::string name, std::string text, const Sprite& icon) {

@@ -52,7 +52,8 @@ void ScoreSheet::SetWinLossCoinValues() {
 
 void ScoreSheet::ShowRoundsLeft(int count) {
   _roundsLeft->SetActive(!_coinRow->IsActiveSelf());
-  _roundsLeft->SetText(count == 0 ? "Game complete" : std::to_string(count) + (count == 1 ? " round to go" : " rounds to go"));
+  _roundsLeft->SetText(count == 0 ? "Game complete"
+                                  : std::to_string(count) + (count == 1 ? " round to go" : " rounds to go"));
 }
 
 void ScoreSheet::ShowBadges(bool show) {

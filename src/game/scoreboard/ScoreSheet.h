@@ -22,7 +22,8 @@ class ScoreSheet : public Component {
     Ref<Label> coins;
   };
 
-  ScoreSheet(PerSeat<Column> columns, Ref<Node> coinRow, Ref<Label> roundsLeft) : _columns(std::move(columns)), _coinRow(coinRow), _roundsLeft(roundsLeft) {}
+  ScoreSheet(PerSeat<Column> columns, Ref<Node> coinRow, Ref<Label> roundsLeft)
+      : _columns(std::move(columns)), _coinRow(coinRow), _roundsLeft(roundsLeft) {}
 
   void DisplayScoreOnBoard();
 

@@ -41,7 +41,8 @@ void PayWin(int coins, bool doubleWin) {
 void ChargeLoss(int coins, int rank) {
   const int consolation = Constant::GameLossXpValue(Level());
   if (auto* toasts = AchievementDataHandler::GetInstance()) {
-    toasts->EnqueueAchievementNotification(fmt::format("Oops! You did not win! Rank: {}", rank), false, -coins, consolation);
+    toasts->EnqueueAchievementNotification(fmt::format("Oops! You did not win! Rank: {}", rank), false,
+                                           -coins, consolation);
   }
   UserDataManager::IncrementGameLost();
   Currency::DecreaseCurrency(ECurrency::coin, coins);

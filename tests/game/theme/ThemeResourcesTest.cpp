@@ -13,7 +13,8 @@ TEST_F(ThemeResourcesTest, TheBackgroundTakesTheEighthColourIfThereIsOne) {
   for (int colors : {7, 8}) {
     Root().Add("Colors").Attach<ColorsForTheme>(std::vector(colors, kTeal));
     Frames(1);
-    Image &background = Root().Add("Background").Attach<Image>(), &pattern = Root().Add("Pattern").Attach<Image>();
+    Image &background = Root().Add("Background").Attach<Image>(),
+          &pattern = Root().Add("Pattern").Attach<Image>();
     Root().Add("Invoker").Attach<BackchangeInvokerMainMenu>(background, pattern);
     Frames(1);
     EXPECT_EQ(background.Tint(), colors == 8 ? kTeal : kWhite);
@@ -26,7 +27,8 @@ TEST_F(ThemeResourcesTest, TheHolderPublishesItsColoursAndNamesShippedPictures) 
   Frames(1);
   EXPECT_EQ(Constant::ColorListed, std::vector{kBlack});
   using R = ResourcesLoad;
-  for (auto sprite : {R::PlayImage, R::PauseImage, R::GreenButtonCircle, R::GreyButtonCircle, R::TickMark, R::PlainMark}) {
+  for (auto sprite :
+       {R::PlayImage, R::PauseImage, R::GreenButtonCircle, R::GreyButtonCircle, R::TickMark, R::PlainMark}) {
     EXPECT_TRUE(Image::Exists(sprite)) << sprite;
   }
 }
