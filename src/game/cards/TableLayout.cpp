@@ -22,7 +22,7 @@ float TableLayout::CameraHalfHeight(float aspect) {
 
 Vec2 TableLayout::SeatPosition(int seat, Vec2 half) {
   const bool narrow = half.x / half.y < 1.35f;
-  if (seat == kHumanSeat) return {narrow ? -6.f : -6.5f, 4.25f - std::min(half.y, 7.f)};
+  if (seat == kHumanSeat) return {narrow ? -6.f : -6.5f, 4.5f - std::min(half.y, 7.f)};
   if (seat == 2) return {0, narrow ? std::min(half.y, 7.f) - 3.5f : 4.35f};
   const Vec2 side = narrow ? Vec2{half.x - 5, 0.5f} : Vec2{std::min(half.x - 2.27f, 9.6f), 0.9f};
   return {side.x * kOutwards[seat].x, side.y};
