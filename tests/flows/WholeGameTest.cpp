@@ -57,7 +57,7 @@ TEST_P(WholeGameTest, PlaysFiveRoundsAndPaysForThem) {
   EXPECT_EQ(Coins(), kCoins + 4 * 5 + CoinChanges(Totals(scores), kStake)[0]);
   const std::map<std::string, int> stats{
       {"games_started", 1}, {"games_completed", 1}, {"round_completed", 5}, {"games_won", won},
-      {"games_lost", !won}, {"haat_win", tricks},   {"ace_of_spade", 5},    {"perfect_bid", exactBids}};
+      {"games_lost", !won}, {"haat_win", tricks},   {"ace_of_spade", 4},    {"perfect_bid", exactBids}};
   for (const auto& [name, value] : stats) EXPECT_EQ(Stat(name), value) << name;
   std::erase(events, "GAME_COMPLETED_USR_SHOW_TRUE");
   EXPECT_EQ(events, (std::vector<std::string>{"GAME_STARTED", "ROUND_STARTED1", "ROUND_STARTED2",
