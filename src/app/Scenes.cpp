@@ -9,6 +9,7 @@
 #include "game/scene/GameScene.h"
 #include "menu/home/MainMenuBuilder.h"
 #include "menu/rate/RateGameScript.h"
+#include "menu/rewards/collect/RewardCollectingScript.h"
 #include "player/achievements/AchievementViews.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/panels/ScenePanelsManager.h"
@@ -22,6 +23,7 @@ void BuildCommon(Node& root) {
   root.Attach<ResumeScene>();
   BuildMessagePanels(root);
   BuildAchievementToasts(root);
+  BuildRewardCollecting(root);
 }
 
 void BuildMenu(Node& root) {

@@ -92,7 +92,8 @@ void TavrinOfflinePluginsHelper::GiveFirstTimeLogin() {
         {.rewardAmount = amount,
          .image = Images::GetImage(CurrencyNames::GetCurrencyImage(amount, ECurrency::coin)),
          .onCollected = WhileAlive([this] { SuccessFirstReward(); }),
-         .titleSprite = Images::GetImage(TavrinConstants::Names::WelcomeSprite)});
+         .titleSprite = Images::GetImage(TavrinConstants::Names::WelcomeSprite),
+         .offeredAgain = true});
 }
 
 void TavrinOfflinePluginsHelper::SuccessFirstReward() {

@@ -1,5 +1,6 @@
-// The service that flies a reward to its counter and credits it on the way. The main menu has one; other
-// scenes may not.
+// The service that flies a reward to its counter and credits it on the way. The main menu and the table
+// have one. What it is given is paid even if the app is killed, so mark a reward as taken in the same frame
+// as the call, not when it has landed.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,7 @@ struct CollectPanelRequest {
   std::string message;
   float rewardMultiplierWithAd = 1;  // 1: no ad is offered.
   std::string analyticsMsg;
+  bool offeredAgain = false;  // By the caller, if the app ends before Collect; it is then not paid meanwhile.
 };
 
 class IRewardCollector {
