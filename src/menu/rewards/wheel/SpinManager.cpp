@@ -192,6 +192,7 @@ void SpinManager::SpinAndCollect(void (SpinManager::*record)()) {
 // Only once the wheel has stopped, so that quitting while it turns does not cost the spin.
 void SpinManager::RecordFreeSpin() {
   Prefs::SetString(KEY_LAST_FREE_SPIN_DATE, DateAndTimeHelper::ToText(Clock::LocalNow()));
+  _view.FreeSpinTimerPanel->SetActive(true);  // First, or enabling would resume it a second short.
   _countDownTimerForFreeSpin->ResetAndRestartTimer(TimerLength());
 }
 
