@@ -14,7 +14,8 @@ class MenuRewardTest : public TableTest<FlowTest> {
 
   // `members` are those of a JSON object. `popUps` lists the codes of the menu's automatic pop-ups.
   void Serve(const std::string& members, const std::string& popUps = "[]") {
-    _server.Serve("/values", "{" + members + R"(, "reward_popup_priority": {"priority_array": )" + popUps + "}}");
+    _server.Serve("/values",
+                  "{" + members + R"(, "reward_popup_priority": {"priority_array": )" + popUps + "}}");
     settings = R"({"remoteConfigUrl": ")" + _server.Url("/values") + "\"}";
   }
 

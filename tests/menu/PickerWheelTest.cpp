@@ -41,7 +41,8 @@ class PickerWheelTest : public EngineTest {
 
 TEST_F(PickerWheelTest, PiecesComeUpByTheirChances) {
   const auto defaults = RemoteConfigController::ShippedDefaults();
-  const auto shipped = ParseWheelPieces(std::ranges::find(defaults, "spin_wheel_data", &RemoteData::key)->value);
+  const auto shipped =
+      ParseWheelPieces(std::ranges::find(defaults, "spin_wheel_data", &RemoteData::key)->value);
   ASSERT_EQ(shipped.size(), 8u);
 
   constexpr int kDraws = 40'000;
@@ -103,8 +104,8 @@ TEST(WheelPieceTest, CoinsGrowWithTheLevel) {
     int currency, amount, level;
     float multiplier;
     int expected;
-  } cases[] = {{0, 250, 12, 1, 3000},   {0, 333, 37, 1, 12'000}, {1, 5, 37, 1, 5},
-               {0, 100, 8, 0.5f, 200},  {0, 100, 8, -3, 100},    {0, INT_MAX, 99, 1e30f, 2'000'000'000}};
+  } cases[] = {{0, 250, 12, 1, 3000},  {0, 333, 37, 1, 12'000}, {1, 5, 37, 1, 5},
+               {0, 100, 8, 0.5f, 200}, {0, 100, 8, -3, 100},    {0, INT_MAX, 99, 1e30f, 2'000'000'000}};
   for (const auto& c : cases) {
     WheelPieces pieces{{{.CurrencyType = c.currency, .amount = c.amount}}};
     ScaleForLevel(pieces, c.level, c.multiplier);
