@@ -52,15 +52,16 @@ TEST_F(AchievementDownloadTest, AFailedRequestChangesNothingAndTheNextTriggerTri
   LoopbackServer gone;
   gone.Stop();
   server.Route("/cut", {.body = list, .cutShort = true});
+  server.Route("/stalls", {.body = list, .delaySeconds = 60});
   server.Route("/broken", {.body = list, .status = 500});
   dataDir.Write("local.json", list);
   Accept();
-  for (const std::string& address : {gone.Url("/list"), server.Url("/cut"), server.Url("/broken"),
+  for (const std::string& address : {gone.Url("/list"), server.Url("/cut"), server.Url("/broken"), server.Url("/stalls"),
                                      "file://" + dataDir.PathOf("local.json")}) {
     Announce(address);
     EXPECT_FALSE(IsMerged()) << address;
   }
-  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests().size(), 3u);
 
   Announce(server.Url("/list"));
   EXPECT_TRUE(IsMerged());
