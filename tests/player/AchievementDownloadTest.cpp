@@ -56,8 +56,8 @@ TEST_F(AchievementDownloadTest, AFailedRequestChangesNothingAndTheNextTriggerTri
   server.Route("/broken", {.body = list, .status = 500});
   dataDir.Write("local.json", list);
   Accept();
-  for (const std::string& address : {gone.Url("/list"), server.Url("/cut"), server.Url("/broken"), server.Url("/stalls"),
-                                     "file://" + dataDir.PathOf("local.json")}) {
+  for (const std::string& address : {gone.Url("/list"), server.Url("/cut"), server.Url("/broken"),
+                                     server.Url("/stalls"), "file://" + dataDir.PathOf("local.json")}) {
     Announce(address);
     EXPECT_FALSE(IsMerged()) << address;
   }

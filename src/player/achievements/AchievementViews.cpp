@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr Vec2 kPanelSize{1040, 600}, kRowSize{964, 104}, kTileSize{230, 200};
+// The ribbon stays below the counters that rewards fly to, and a cut-off row shows that the list scrolls.
+constexpr Vec2 kPanelSize{1040, 524}, kRowSize{964, 92}, kTileSize{230, 192};
 constexpr TextStyle kDetail{.size = 21, .color = Theme::kMuted};
 
 Image& AddBadge(Node& parent, Vec2 position, float size) {
@@ -37,10 +38,10 @@ AchievementDetailsItem& BuildRow(Node& list) {
   };
   constexpr Vec2 kAction{394, 0}, kActionSize{140, 60};
   constexpr float kMiddle = 150;
-  Node& track = row.Add("Progress", {kMiddle, -22}, {300, 26});
+  Node& track = row.Add("Progress", {kMiddle, -20}, {300, 26});
 
   return row.Attach<AchievementDetailsItem>(AchievementDetailsItem::View{
-      .picture = AddBadge(row, {-428, 0}, 76),
+      .picture = AddBadge(row, {-432, 0}, 72),
       .heading = addText("Heading", 17, Theme::Sized(Theme::kText, 28)),
       .TxtTitle = addText("TxtTitle", -18, kDetail),
       .SliderProgress = Kit::ProgressBar(track),
@@ -59,12 +60,12 @@ CompletedAchievementDisplayer::Tile BuildTile(Node& list) {
   tile.Attach<Box>(Theme::kWell);
   TextStyle detail = Theme::kCaption;
   detail.wraps = detail.fromTop = true;
-  return {tile, AddBadge(tile, {0, 42}, 88),
-          tile.Add("Heading", {0, -24}, {210, 32}).Attach<Label>("", Theme::Sized(Theme::kAmount, 24)),
-          tile.Add("Detail", {0, -65}, {206, 52}).Attach<Label>("", detail)};
+  return {tile, AddBadge(tile, {0, 42}, 84),
+          tile.Add("Heading", {0, -20}, {210, 32}).Attach<Label>("", Theme::Sized(Theme::kAmount, 24)),
+          tile.Add("Detail", {0, -62}, {206, 52}).Attach<Label>("", detail)};
 }
 
-Node& AddListArea(Node& body) { return body.Add("List").Stretch({20, 46, 20, 18}); }
+Node& AddListArea(Node& body) { return body.Add("List").Stretch({20, 40, 20, 14}); }
 
 Node& AddNotice(Node& body, const Sprite& picture, std::string headline, std::string hint) {
   Node& notice = body.Add("NoDataInfo").SetActive(false);
