@@ -86,7 +86,7 @@ void FreeRewardUIManager::ShowState(bool animated) {
 
   const bool anyTaken = !available || AdToWatchIndex() > 0;
   _view.BtnResetWithAd->SetActive(_freeReward && anyTaken);
-  _view.Hint->SetActive(_freeReward && !anyTaken);
+  _view.Hint->SetActive(_rewardsHandler->ChainLength() > 1 && !anyTaken);
   ActionFreeRewardChanged.Raise();
 }
 
