@@ -1,5 +1,6 @@
 #include "ads/AdsController.h"
 #include "core/state/TavrinConstants.h"
+#include "game/scene/PanelOrder.h"
 #include "game/screen/GameSceneExitPanelScript.h"
 #include "game/screen/UIManagerMorvath.h"
 #include "game/screen/WindowsHandlerMorvath.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using View = UIManagerMorvath::View;
-
-constexpr int kNoticeOrder = Theme::kPanelOrder - 10, kExitOrder = Theme::kRewardOrder - 10;
 
 void BuildTopBar(Node& root, View& view) {
   Node& bar = Kit::SafeArea(root).Add("TopPanel").Stretch();
@@ -29,7 +28,7 @@ void BuildTopBar(Node& root, View& view) {
 
 // A message in the middle of the table that leaves the hand in view.
 Label& BuildNotice(Node& panel, const Sprite& picture, std::string text) {
-  panel.SetActive(false).Stretch().SetOrder(kNoticeOrder);
+  panel.SetActive(false).Stretch().SetOrder(PanelOrder::kNotice);
   Node& card = panel.Add("Notice", {0, 30}, {520, 150});
   card.Attach<Box>(Theme::kPanel);
   card.Add("Picture", {-180, 0}, {110, 100}).Attach<Image>(picture);
@@ -48,7 +47,7 @@ void BuildNotices(Node& root, View& view) {
 
 PanelWithTween& BuildExitPanel(Node& root) {
   const Kit::Panel panel = Kit::PopUp(root, "ExitPanel", {"Leave the Table", {600, 272}, true, true});
-  panel.root.SetOrder(kExitOrder);
+  panel.root.SetOrder(PanelOrder::kExit);
   panel.tween.IgnorePanelController = true;
 
   Node& holder = panel.body.Add("ButtonHolder", {0, -14}, {540, ChangeHeightOfThePanel::MinimumPanelHeight});
