@@ -1,4 +1,5 @@
 #include "core/Recorder.h"
+#include "core/format/ConversionFromString.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "core/util/ArrayHelper.h"
@@ -6,6 +7,7 @@
 #include "core/util/ObjectPooling.h"
 #include "core/util/Saturating.h"
 #include "core/util/Singleton.h"
+#include "platform/Device.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -94,6 +96,11 @@ TEST_F(Helpers, APoolReusesItsNodesAndThenGrows) {
   Node* fresh = GetItemFromObjectPool(pool, item, spot, Root());
   EXPECT_TRUE(waiting->IsActive() && fresh->IsActive() && fresh != waiting && pool.empty());
   EXPECT_EQ(fresh->CanvasPosition(), spot.CanvasPosition());
+}
+
+TEST_F(Helpers, TextReachesTheClipboard) {
+  ConversionFromString::CopyToClipboard("Morvath");
+  EXPECT_EQ(Device::Clipboard(), "Morvath");
 }
 
 }  // namespace

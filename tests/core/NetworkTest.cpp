@@ -54,6 +54,11 @@ TEST_F(Network, OneOffChecks) {
   }
   EXPECT_TRUE(NetworkUtility::PingHost("127.0.0.1:1"));
   EXPECT_FALSE(NetworkUtility::PingHost("127.0.0.1:1; true"));
+
+  bool reachable = false;
+  NetworkUtility::InternetChecked = [&](bool answer) { reachable = answer; };
+  EXPECT_FALSE(NetworkUtility::IsConnected());
+  EXPECT_TRUE(reachable);
 }
 
 }  // namespace

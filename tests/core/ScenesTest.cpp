@@ -83,6 +83,16 @@ TEST_F(Scenes, AChangeFadesThroughTheTransitionAndShieldsTheScreen) {
   EXPECT_FALSE(Root().Find("Fade"));
 }
 
+TEST_F(Scenes, ASceneThatPausesAsItOpensStillFadesIn) {
+  TavrinUtil::LoadScene(GAME_SCENE, GameActionsEnum::none, false);
+  ASSERT_TRUE(WaitUntil([] { return In(GAME_SCENE); }));
+  Time::SetScale(0);
+  Wait(1.5);
+  EXPECT_EQ(fade->Tint().a, 0);
+  EXPECT_TRUE(CanTap("Play"));
+  EXPECT_FALSE(VirtualDevice::Observed().keepAwake);
+}
+
 TEST_F(Scenes, AnOpenInterstitialHoldsTheChangeUntilItCloses) {
   auto& ads = AddAds();
   ads.opensAtOnce = true;
@@ -156,6 +166,9 @@ TEST(AdjustedReward, GrowsWithTheLevelUpToTheLimit) {
     EXPECT_EQ(TavrinUtil::GetAdjustedReward(1000, 5), c.reward);
   }
   EXPECT_EQ(TavrinUtil::GetAdjustedReward(1000, 0), 1000);
+  TavrinConstants::CoinsPerPoint = 250'000;
+  EXPECT_EQ(TavrinUtil::GetCoinPerPoint(80), 20'000'000);
+  EXPECT_EQ(TavrinUtil::GetCoinPerPoint(80'000), INT_MAX);
 }
 
 }  // namespace

@@ -99,6 +99,11 @@ TEST_F(Storage, MarkersOnlyRiseAndDamagedNumbersAreHarmless) {
   SetCanShowTutorialForRewardCollection(false);
   EXPECT_EQ(Prefs::GetInt("reward_collection_turorial_shown"), 1);
 
+  Prefs::SetString("Key_Version_Number", "old");
+  EXPECT_EQ(StoredVersion(), "");
+  SetStoredVersion("new");
+  EXPECT_EQ(Prefs::GetString("Key_Version_Number"), "new");
+
   Prefs::SetFloat("game_speed", 0);
   EXPECT_EQ(GameSpeed(), 1.5f);
   Prefs::SetInt("session_count", INT32_MAX - 1);

@@ -99,4 +99,16 @@ TEST_F(Timers, AnUnreadableEndIsUpAndSaysSoOnce) {
   EXPECT_EQ(ends.seen.size(), 1u);
 }
 
+TEST_F(Timers, ACancelledCountdownIsUpAndNeverEnds) {
+  auto& timer = NewTimer();
+  Recorder cancels(timer.OnCancelled), ends(timer.OnTimerIsUp);
+  timer.ResetAndRestartTimer(2);
+  EXPECT_FALSE(timer.Cancel());
+  timer.CancelCountDown();
+  Wait(3);
+  EXPECT_TRUE(timer.Cancel() && timer.IsTimerUp());
+  EXPECT_EQ(cancels.seen.size(), 1u);
+  EXPECT_THAT(ends.seen, IsEmpty());
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ void SplashController::AcceptPrivacyPolicy() {
   StartLoadingMainScene();
 }
 
-void SplashController::OpenPrivacyPolicyLink() { Device::OpenUrl(Settings::Get().links.privacy); }
+void SplashController::OpenPrivacyPolicyLink() { Device::OpenUrl(TavrinConstants::Url::PRIVACY_POLICY_URL); }
 
 bool SplashController::IsLastGameSaved() {
   return Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA).size() > 1;

@@ -32,7 +32,9 @@ Sequence SceneChanger::FadeIn(std::string sceneToLoad) {
 Sequence SceneChanger::FadeOut() {
   if (std::exchange(IsSceneSmoothlyChanging, false)) {
     co_await RealSeconds(0.1);
-    for (float opacity = 1; opacity >= 0; opacity -= Time::Delta() * AnimSpeed) {
+    // A scene that pauses as it opens must not stay dark and deaf to touches.
+    const auto step = [] { return Time::Delta() > 0 ? Time::Delta() : Time::RealDelta(); };
+    for (float opacity = 1; opacity >= 0; opacity -= step() * AnimSpeed) {
       SetOpacity(opacity);
       co_await NextFrame();
     }

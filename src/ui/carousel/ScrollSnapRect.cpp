@@ -35,7 +35,24 @@ void ScrollSnapRect::Reload(bool resize, int jumpIndex, bool smoothScroll) {
 
 void ScrollSnapRect::JumpTo(int index) {
   if (_itemPositions.empty()) return Reload(false, std::max(0, index), false);
-  _glide = Run(GlideTo(index, SnapSpeed));
+  SmoothSnap(std::max(0, index));
+}
+
+void ScrollSnapRect::SmoothSnap(int forcedItem) {
+  _glide = Run(forcedItem < 0 ? Coast() : GlideTo(forcedItem, SnapSpeed));
+}
+
+void ScrollSnapRect::LerpToItem(int activeItemIndex, bool snap) {
+  if (_itemPositions.empty()) return;
+  _currentItem = Clamped(activeItemIndex);
+  if (snap) SmoothSnap();
+}
+
+Sequence ScrollSnapRect::RefreshSize() {
+  for (const double wait : {0.25, 1.0}) {
+    co_await Seconds(wait);
+    Reload(false, -1, false);
+  }
 }
 
 void ScrollSnapRect::DirectJumpTo(int index) {
@@ -93,8 +110,7 @@ void ScrollSnapRect::OnEndDrag(const Pointer& pointer) {
   if (_itemPositions.empty()) return;
   if (const float velocity = _view->Velocity(); std::abs(velocity) >= VelocityBeforeSnap) {
     AimFling(Along({velocity, velocity}));
-    _glide = Run(Coast());
-    return;
+    return SmoothSnap();
   }
   const float moved = Along(pointer.position - pointer.pressedAt);
   int target = GetNearestItem();

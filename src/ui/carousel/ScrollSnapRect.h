@@ -20,6 +20,11 @@ class ScrollSnapRect : public Component {
   void JumpTo(int index);
   void DirectJumpTo(int index);
   void SetInitialPositionForFirstLoad(int jumpIndex, float scrollSpeedMultiplier);  // A faster glide.
+  void SmoothSnap(int forcedItem = -1);             // -1: the nearest item, once a fling has slowed.
+  void LerpToItem(int activeItemIndex, bool snap);  // Makes it the current item; `snap` goes to the nearest.
+  void StopPositionLerp() { _glide.Stop(); }
+  Sequence RefreshSize();  // Lays out twice more, for items that arrive late.
+  void ItemSelected(const Node& item) { NeedsScrollToCenter(item); }
   bool NeedsScrollToCenter(const Node& item);  // Glides to it unless it is the nearest already.
 
   int GetNearestItem() const;
@@ -28,8 +33,7 @@ class ScrollSnapRect : public Component {
 
   float SnapSpeed = 40;  // The longest move of a glide in a sixtieth of a second.
   float FocusedScale = 1.25f, DefaultScale = 0.85f;
-  float Divider =
-      1.9f;  // The distance from the centre, in pitches, at which an item is down to DefaultScale.
+  float Divider = 1.9f;            // Pitches from the centre at which an item is down to DefaultScale.
   float SnapDelta = 0.25f;         // The squared distance at which a glide arrives.
   float VelocityBeforeSnap = 400;  // A faster release is a fling.
   float PitchFactor = 1.5f;        // From one item to the next, in widths of the first.

@@ -33,6 +33,6 @@ void AudioSlider::Stop() {
 }
 
 void AudioSlider::OnVolumeChanged(float volume) {
-  _volumeText->SetText(fmt::format("Volume: {:.2f}", volume));
+  _volumeText->SetText(fmt::format("Volume: {}", std::round(volume * 100) / 100));
   if (_play && IsMusic()) Play();
 }

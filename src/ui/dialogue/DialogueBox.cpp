@@ -1,5 +1,6 @@
 #include "ui/dialogue/DialogueBox.h"
 
+#include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "ui/images/Images.h"
 #include "ui/theme/Kit.h"
@@ -11,6 +12,11 @@ void RunIfSet(const ActionDelegate& action) {
 }
 
 }  // namespace
+
+void MessagePanelView::SetData(const PanelMessage& record) {
+  PanelMessageData = record;
+  PrintLog::Log("data set");
+}
 
 void MessagePanelView::Show(const PanelMessage& record) {
   GetNode().BringToFront();
@@ -128,7 +134,7 @@ void DialogueBox::RewardAdWatched(bool watchSuccess) {
 
 void DialogueBox::SetTitle(const std::string& title) {
   _view.title->SetText(title);
-  _view.titlePanel->SetActive(!title.empty());
+  title.empty() ? HideTitlePanel() : ShowTitlePanel();
 }
 
 void DialogueBox::SetMessage(const std::string& message, int fontSize) {

@@ -9,12 +9,13 @@
 
 class MessagePanelView : public Component {
  public:
-  virtual void SetData(const PanelMessage& record) = 0;
+  virtual void SetData(const PanelMessage& record);
 
   // Opens it in front of its siblings. One that is open already only changes its content.
   void Show(const PanelMessage& record);
 
   std::string Identifier;
+  std::optional<PanelMessage> PanelMessageData;  // Unless the derived view takes the record itself.
 };
 
 class DialogueBox : public MessagePanelView {
@@ -33,10 +34,12 @@ class DialogueBox : public MessagePanelView {
   void SetData(const PanelMessage& record) override;
 
   void SetTitle(const std::string& title);
+  void ShowTitlePanel() { _view.titlePanel->SetActive(true); }
   void HideTitlePanel() { _view.titlePanel->SetActive(false); }
   void SetMessage(const std::string& message, int fontSize);
   void SetImage(const Sprite& sprite);
   void ShowOverlayPanel(bool show, std::uint8_t opacity);
+  Button& GetOverlayPanelButton() const { return *_view.overlay->GetNode().Get<Button>(); }
 
   Sprite DefaultSprite = "logo";
 

@@ -1,5 +1,6 @@
 #include "ui/panels/PanelWithTween.h"
 
+#include "platform/Console.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -62,7 +63,7 @@ void PanelWithTween::OnEnable() {
 
 void PanelWithTween::OnDisable() {
   StopAnimations();
-  CloseIt();
+  if (!_disabledCalled) CloseIt();
 }
 
 void PanelWithTween::Dismiss() {
@@ -72,17 +73,22 @@ void PanelWithTween::Dismiss() {
 }
 
 bool PanelWithTween::BeginClosing() {
+  Console::Info("close panel for " + GetNode().Name() + " called");
   if (std::exchange(_disabledCalled, true)) return false;
   if (!IgnorePanelController) PanelsHandlerEvent::InformPanelClose.Raise(_index);
   return true;
 }
 
 void PanelWithTween::ClosedWithButtonClick() {
-  if (IsActive() && BeginClosing()) PlayClosing();
+  if (!IsActive() || !BeginClosing()) return;
+  Console::Info("close panel with PlayAnimation");
+  PlayClosing();
 }
 
 void PanelWithTween::CloseIt() {
-  if (BeginClosing()) HideOrDestroy();
+  if (!BeginClosing()) return;
+  Console::Info("Hide or destroy called");
+  HideOrDestroy();
 }
 
 void PanelWithTween::CloseThisPanel(int index) {

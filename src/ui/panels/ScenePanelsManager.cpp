@@ -30,5 +30,5 @@ void ScenePanelsManager::CloseCurrentPanel() {
 }
 
 void ScenePanelsManager::BackButtonPressed() {
-  if (!IsPanelOpen()) PanelsHandlerEvent::OnRequestExitPanelOpen.Raise();
+  if (!IsPanelOpen()) OpenExitPanel();
 }

@@ -18,6 +18,7 @@ class ScenePanelsManager : public Component, public Singleton<ScenePanelsManager
   bool IsPanelOpen() const { return !_openPanelIndexList.empty(); }
   void CloseCurrentPanel();
   void BackButtonPressed();
+  static void OpenExitPanel() { PanelsHandlerEvent::OnRequestExitPanelOpen.Raise(); }
 
  private:
   void Update() override;

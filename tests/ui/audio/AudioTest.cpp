@@ -7,6 +7,7 @@
 #include "ui/audio/ClickSoundScript.h"
 #include "ui/audio/HapticFeedbackController.h"
 #include "ui/audio/MainAudioManager.h"
+#include "ui/effects/ParticleCallback.h"
 #include "ui/theme/Kit.h"
 
 namespace {
@@ -79,6 +80,16 @@ TEST_F(AudioTest, CrowdedSoundsAreSkipped) {
   Manager().PlaySound(SoundToPlayEnum::CardSwap, false);
   Manager().PlayCoinCollectedSound();
   EXPECT_EQ(TakeSounds(), (Clips{"card_swap", "coin"}));
+}
+
+TEST_F(AudioTest, EveryFewParticlesOfARewardSound) {
+  auto& particles = Root().Attach<ParticleCallback>();
+  for (const auto& [total, count, sounds] :
+       {std::tuple{100, 20, 5u}, {10, 6, 3u}, {-10, 3, 0u}, {0, 20, 0u}}) {
+    particles.SetParticleCallbackData(ECurrency::coin, total, 4, count, false);
+    for (int i = 0; i < count; ++i, Wait(0.15)) particles.PlaySoundsOnParticleCollection();
+    EXPECT_EQ(TakeSounds().size(), sounds) << total;
+  }
 }
 
 TEST_F(AudioTest, MusicFadesDimsAndStaysSilentOnceOff) {

@@ -146,4 +146,23 @@ TEST_F(ScrollSnapRectTest, TheDemoAddsAndRemovesItemsInAColumn) {
   EXPECT_EQ(Root().Find("NewItem0")->CanvasPosition().y, 150);
 }
 
+TEST_F(ScrollSnapRectTest, AStoppedGlideSnapsToTheNearestAndARefreshClosesGaps) {
+  ScrollSnapRect& carousel = list.Carousel();
+  carousel.ItemSelected(*tiles[7]);
+  ASSERT_TRUE(WaitUntil([&] { return carousel.GetNearestItem() == 3; }));
+  carousel.StopPositionLerp();
+  EXPECT_EQ(Settled(), -1);
+  carousel.LerpToItem(0, true);
+  EXPECT_EQ(Settled(), 3);
+
+  Time::SetScale(1);
+  tiles[1]->SetActive(false);
+  carousel.Run(carousel.RefreshSize());
+  EXPECT_EQ(Settled(), 4);
+
+  RewardScaling::PlayerLevel = [] { return 11; };
+  list.ScrollToUnlockedItem();
+  EXPECT_EQ(Settled(), 2);
+}
+
 }  // namespace

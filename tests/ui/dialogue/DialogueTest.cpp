@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
+#include "ui/dialogue/DialogueBox.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
+#include "ui/dialogue/MessagePanelsLoader.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -100,6 +102,40 @@ TEST_F(DialogueTest, CloseAllRunsNoAction) {
   Wait(1);
   EXPECT_FALSE(IsOpen() || ShowsText("Sure?"));
   EXPECT_EQ(ran, "");
+}
+
+TEST_F(DialogueTest, AFeatureCanRestyleItsOwnBox) {
+  DialogueBox& box = BuildDialogueBox(Root(), "Own", false);
+  box.Show(PanelMessageDto{.title = "Heading", .message = "First", .canCloseWithOverlayPanel = true});
+  box.SetMessage("Second", 20);
+  box.HideTitlePanel();
+  box.ShowOverlayPanel(false, 0);
+  Wait(0.6);
+  TapAt({10, 10});
+  Wait(0.3);
+  EXPECT_TRUE(ShowsText("Second"));
+  EXPECT_FALSE(ShowsText("Heading"));
+
+  box.ShowTitlePanel();
+  box.ShowOverlayPanel(true, 128);
+  EXPECT_TRUE(ShowsText("Heading"));
+  Tap(box.GetOverlayPanelButton().GetNode());
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DialogueTest, ALoaderRebuildsADestroyedViewAndStillFindsTheOthers) {
+  const auto kind = [](const char* name) {
+    return MessagePanelTemplate{name, [](Node& parent) -> MessagePanelView& {
+                                  return parent.Add("View").Attach<MessagePanelView>();
+                                }};
+  };
+  auto& loader = Root().Add("Loader").Attach<MessagePanelsLoader>();
+  Node& first = loader.GetRequiredPanel(kind("a")).GetNode();
+  const MessagePanelView& second = loader.GetRequiredPanel(kind("b"));
+  first.Destroy();
+  loader.ShowMessageWithPanel(Question(), kind("b"));
+  EXPECT_EQ(CommonPart(second.PanelMessageData.value()).message, "Sure?");
+  EXPECT_FALSE(loader.GetRequiredPanel(kind("a")).IsDestroyed());
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST_F(PanelTest, ACloseRequestReachesTheLatestPanelIfItAllowsIt) {
     Wait(0.3);
     EXPECT_TRUE(a.root.IsActive() && !c.root.IsActive());
   }
+  a.tween.ForceCloseThisPanel(99);
+  EXPECT_FALSE(a.root.IsActive() || manager.IsPanelOpen());
 }
 
 TEST_F(PanelTest, CloseAllHidesEveryPanelAtOnceAndDestroysNone) {

@@ -69,6 +69,11 @@ TEST_F(WidgetsTest, ProgressTextsAndBar) {
     EXPECT_EQ(progress.ProgressInPercentText->Text(), c.percent);
     EXPECT_EQ(progress.TotalValueText->Text(), c.totalText);
   }
+
+  progress.TotalValueLabelText = NewLabel();
+  progress.SetProgressValues(50, 80, "Goal");
+  progress.RefreshProgressValue();
+  EXPECT_EQ(progress.TotalValueLabelText->Text() + progress.TotalValueText->Text(), "Total80");
 }
 
 TEST_F(WidgetsTest, AListReusesItsViews) {
@@ -84,6 +89,34 @@ TEST_F(WidgetsTest, AListReusesItsViews) {
     EXPECT_EQ(ready, views);
     EXPECT_EQ(container.Children().size(), views);
   }
+}
+
+TEST_F(WidgetsTest, AFreshListFitsItsContentForAMomentLonger) {
+  struct List : ItemListController<int, Label> {
+    using ItemListController::ItemListController, ItemListController::ManageTheList;
+  };
+  Node& container = Root().Add("List");
+  auto& list = container.Attach<List>(container, [](Node& parent) -> Label& {
+    return parent.Add("Row", {}, {100, 10}).Attach<Label>();
+  });
+  list.SizeFitter = container.Attach<Layout>(Layout::Column(0, true));
+  Frames(1);
+  for (const int rows : {3, 5}) {
+    list.ManageTheList(std::vector<int>(rows));
+    Wait(0.2);
+    EXPECT_EQ(container.Size().y, 30);
+  }
+}
+
+TEST_F(WidgetsTest, ALoadingIconCanEmptyInsteadOfTurning) {
+  Node& node = Root().Add("Icon", {}, {80, 80});
+  const Image& icon = node.Attach<Image>("icons/spinner");
+  auto& animation = node.Attach<LoadingAnimation>();
+  animation.fillOnly = true;
+  animation.isClockwiseRotation = false;
+  Wait(2.5);
+  EXPECT_NEAR(icon.Fill(), 0.75f, 0.03f);
+  EXPECT_EQ(node.Rotation(), 0);
 }
 
 TEST_F(WidgetsTest, LoadingOverlayShieldsTheScreenAndItsNoticeCanBeClosed) {
@@ -109,6 +142,10 @@ TEST_F(WidgetsTest, LoadingOverlayShieldsTheScreenAndItsNoticeCanBeClosed) {
   EXPECT_FALSE(ShowsText("Fetching"));
   Tap("CloseButton");
   EXPECT_TRUE(CanTap("Go"));
+
+  panel.ShowLoadingPanel(true);
+  panel.ShowBlankPanel();
+  EXPECT_FALSE(ShowsText("Loading") || CanTap("Go"));
 }
 
 TEST_F(WidgetsTest, SelfDestroyerTakesItsParentButNeverTheScene) {
@@ -134,6 +171,12 @@ TEST_F(WidgetsTest, ButtonCanvasDimsAndRefusesTaps) {
   canvas.SetInteractive(true);
   Tap(node);
   EXPECT_EQ(clicks, 1);
+
+  const Image& image = node.Attach<Image>();
+  canvas.ChangeSpriteForInteractive = true;
+  canvas.InteractiveOFFSprite = "logo";
+  canvas.SetInteractive(false);
+  EXPECT_EQ(image.GetSprite(), "logo");
 }
 
 TEST_F(WidgetsTest, ADelayedButtonWorksOnlyOnceFullyVisible) {
@@ -164,6 +207,10 @@ TEST_F(WidgetsTest, AButtonRestsAfterAClick) {
   Wait(0.9);
   EXPECT_FALSE(CanTap("Go"));
   Wait(0.2);
+  EXPECT_TRUE(CanTap("Go"));
+
+  advance.RemoveDisableOnClick();
+  Tap("Go");
   EXPECT_TRUE(CanTap("Go"));
 }
 
