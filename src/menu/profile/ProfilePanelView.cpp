@@ -5,6 +5,7 @@
 namespace {
 
 constexpr std::size_t kMaxNameLength = 20;
+constexpr Vec2 kPanelSize{1020, 490};  // The avatars cover the profile exactly.
 
 ProgressIndicator& AddStatistic(Node& node) {
   node.Attach<Box>(Theme::kWell);
@@ -62,7 +63,7 @@ void AddNameEditor(Node& parent, ProfilePanelScript::View& view) {
 }  // namespace
 
 Node& BuildProfilePanel(Node& parent) {
-  const Kit::Panel panel = Kit::PopUp(parent, "ProfilePanel", {"Profile", {1000, 490}, true, true});
+  const Kit::Panel panel = Kit::PopUp(parent, "ProfilePanel", {"Profile", kPanelSize, true, true});
   ProfilePanelScript::View view;
   AddIdentity(panel.body.Add("Identity", {-322, -12}), view);
   for (int i = 0; i < 4; ++i)
@@ -75,7 +76,7 @@ Node& BuildProfilePanel(Node& parent) {
 
 Node& BuildAvatarPanel(Node& parent) {
   const Kit::Panel panel =
-      Kit::PopUp(parent, "AvatarPanel", {"Choose an Avatar", kAvatarPickerSize + Vec2{60, 90}, true, true});
+      Kit::PopUp(parent, "AvatarPanel", {"Choose an Avatar", kPanelSize, true, true});
   BuildAvatarPicker(panel.body.Add("Avatars", {0, -16}, kAvatarPickerSize));
   return panel.root;
 }

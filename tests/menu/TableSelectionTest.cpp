@@ -1,0 +1,118 @@
+#include "core/download/Sha256.h"
+#include "menu/home/MainSceneUiManager.h"
+#include "menu/tables/GameEntryCityHandler.h"
+#include "support/app/AppTest.h"
+#include "support/app/MenuTest.h"
+
+namespace {
+
+class TableSelectionTest : public MenuTest<AppTest> {
+ protected:
+  Node* Tile(int index) { return Engine::Get().SceneRoot().Find("Table_" + std::to_string(index)); }
+  bool LooksLocked(int index) { return Tile(index)->Find("PanelLocked")->IsActive(); }
+  void Enter(int index) {
+    ChooseTable(index);
+    WaitForScene("Morvath");
+  }
+};
+
+TEST_F(TableSelectionTest, ALockedTableSaysSoAndLeadsBack) {
+  OpenMenu();
+  EXPECT_TRUE(Tile(11) && !Tile(12));
+  ChooseTable(3);
+  WaitForText("Unlock at Level 6");
+  EXPECT_TRUE(ShowsText("Play more games to reach level 6"));
+  Tap("NeutralButton");
+  Wait(3);
+  EXPECT_EQ(CentredTable(), 1);
+}
+
+TEST_F(TableSelectionTest, AnUnaffordableTableOffersAnAdAndStartsNothing) {
+  SetLevel(6, 6);
+  SetPref("coin", 449);
+  OpenMenu();
+  EXPECT_EQ(CentredTable(), 2);
+  ChooseTable(3);
+  WaitForText("Watch ad to get 200 coins.");
+  Tap("CloseButton");
+  Wait(3);
+  EXPECT_EQ(CentredTable(), 2);
+  EXPECT_EQ(Coins(), 449);
+}
+
+TEST_F(TableSelectionTest, EnteringFixesTheStakeAndTakesNothing) {
+  SetLevel(9, 9);
+  SetPref("coin", 750);
+  OpenMenu();
+  EXPECT_FALSE(Has("BtnResume"));
+  Prefs::SetString(kSavedGameKey, WriteSaveState(MakeSavedGame({})));
+  Enter(4);
+  EXPECT_EQ(TavrinConstants::CoinsPerPoint, 750);
+  EXPECT_EQ(TavrinConstants::GemsPerGame, 1);
+  EXPECT_EQ(Coins(), 750);
+  EXPECT_EQ(PrefInt("KeyLastXp"), 6400);
+  EXPECT_FALSE(SavedGame());
+}
+
+TEST_F(TableSelectionTest, ASavedGameCanBeResumed) {
+  OpenMenu();
+  Prefs::SetString(kSavedGameKey, WriteSaveState(MakeSavedGame({})));
+  Engine::Get().LoadScene(kMenu);
+  Tap("BtnResume");
+  WaitFor("PanelLoadingSavedGame");
+}
+
+TEST_F(TableSelectionTest, PerPointTheFeeIsEightyStakes) {
+  OpenMenu();
+  Engine::Get().DefineScene("PerPoint", [](Node& root) { BuildTableSelection(root).UseCurrencyPerPoint = true; });
+  Engine::Get().LoadScene("PerPoint");
+  Wait(2);
+  EXPECT_TRUE(ShowsText("800") && ShowsText("per point"));
+  Enter(1);
+  EXPECT_EQ(TavrinConstants::CoinsPerPoint, 10);
+}
+
+TEST_F(TableSelectionTest, OddRemoteListsLeaveEveryTablePlayable) {
+  remote["game_location"] = R"({"entryFeeList": [-5, 100, 100, 7], "minLevelForCity": [1, 2, 3]})";
+  SetLevel(3, 3);
+  OpenMenu();
+  EXPECT_FALSE(Tile(4));
+  EXPECT_EQ(Tile(1)->Get<BetPlaceDetails>()->TotalEntryFee(), 0);
+  Enter(3);
+  EXPECT_EQ(TavrinConstants::CoinsPerPoint, 100);
+}
+
+TEST_F(TableSelectionTest, ADownloadedListReplacesTheShippedOne) {
+  const std::string list = R"({"CitList": [{"name": "Moon Base", "picture": "../nowhere", "top": "#zz"}]})";
+  server.Serve("/tables.json", list);
+  server.Serve("/catalog.json", R"({"Items": [{"key": "tables", "file": "tables.json", "size": )" +
+                                    std::to_string(list.size()) + R"(, "sha256": ")" + Sha256(list) + "\"}]}");
+  settings.insert(1, R"("bundleBaseUrl": ")" + server.Url() + "\",");
+  OpenMenu();
+  Shot(dataDir.Path() + "/menu.png");
+  EXPECT_TRUE(ShowsText("Practice") && ShowsText("Moon Base"));
+  EXPECT_FALSE(Tile(2));
+}
+
+TEST_F(TableSelectionTest, ReachedTablesUnlockInTurnAndCountOnce) {
+  SetLevel(10, 5);
+  OpenMenu();
+  auto& menu = *MainSceneUiManager::GetInstance();
+  menu.PanelLevelUp->SetActive(false);
+  EXPECT_TRUE(LooksLocked(3) && LooksLocked(4));
+
+  menu.ActionRatePanelDisplayed.Raise();
+  menu.ActionRatePanelDisplayed.Raise();
+  Wait(2.9);
+  EXPECT_TRUE(!LooksLocked(3) && LooksLocked(4));
+  EXPECT_FALSE(CanTap("BtnSettings"));
+  Wait(3);
+  menu.ActionRatePanelDisplayed.Raise();
+  Wait(6);
+  EXPECT_TRUE(!LooksLocked(4) && LooksLocked(5));
+  EXPECT_EQ(CentredTable(), 4);
+  EXPECT_EQ(Stat("new_location"), 3);
+  EXPECT_TRUE(CanTap("BtnSettings"));
+}
+
+}  // namespace
