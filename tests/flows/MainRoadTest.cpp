@@ -4,16 +4,21 @@
 
 namespace {
 
-using MainRoadTest = MenuTest<FlowTest>;
+class MainRoadTest : public MenuTest<FlowTest> {
+ protected:
+  void Install() {
+    WithData([] {
+      for (const auto& [key, value] : std::map(Prefs::All()))
+        if (key != Constant::MorvathGameSpeed) Prefs::DeleteKey(key);
+    });
+    ServeRemoteValues();
+    Start();
+    Tap("AcceptAndContinueButton");
+  }
+};
 
 TEST_F(MainRoadTest, FromTheWelcomeCoinsToTheNextTable) {
-  WithData([] {
-    for (const auto& [key, value] : std::map(Prefs::All()))
-      if (key != Constant::MorvathGameSpeed) Prefs::DeleteKey(key);
-  });
-  ServeRemoteValues();
-  Start();
-  Tap("AcceptAndContinueButton");
+  Install();
   Tap("CollectButton");
   Wait(7);
   EXPECT_EQ(Coins(), 5000);
@@ -57,18 +62,34 @@ TEST_F(MainRoadTest, FromTheWelcomeCoinsToTheNextTable) {
   WaitFor("BtnStart");
 }
 
+TEST_F(MainRoadTest, AKillAtAnyMomentOfTheWelcomeLeavesExactly5000Coins) {
+  for (const double flight : {-1., 0., 0.6, 0.9, 1.1, 1.3, 1.6, 2., 3.}) {
+    Install();
+    flight < 0 ? WaitFor("CollectButton") : Tap("CollectButton");
+    if (flight > 0) Wait(flight);
+    Kill();
+
+    OpenMenu();
+    if (Has("CollectButton")) Tap("CollectButton");
+    Wait(4);
+    EXPECT_EQ(Coins(), 5000) << "killed after " << flight << " s";
+    Quit();
+  }
+}
+
 TEST_F(MainRoadTest, ANewNameAvatarAndCardDesignSurviveAKill) {
   OpenMenu();
   for (const char* button : {"BtnProfile", "NameEditButton", "BtnClearName"}) Tap(button);
-  Type("Зоя 🦊 WWWWWWWWWWWWWWWWWWWWWWWWWW");
-  for (const char* button : {"NameEditDoneButton", "ProfileAvatarEditButton", "Avatar_3", "CloseButton"}) Tap(button);
+  Type("Зоя🦊WWWWWWWWWWWWWWWWWWWWWWWWWW");
+  for (const char* button : {"NameEditDoneButton", "ProfileAvatarEditButton", "Avatar_3", "CloseButton"})
+    Tap(button);
   Wait(1);
   for (const char* button : {"CloseButton", "BtnSettings", "BtnCardBack", "BtnCardFront"}) Tap(button);
   Wait(0.5);
   Kill();
 
   OpenMenu();
-  EXPECT_EQ(Text("PlayerName"), "Зоя 🦊 WWWWWWWWWWWWWW");
+  EXPECT_EQ(Text("PlayerName"), "Зоя🦊WWWWWWWWWWWW");
   EXPECT_NE(dataDir.Read("Key_player_info_save.txt").find("avatar-3"), std::string::npos);
   EXPECT_EQ(PrefInt("CardBackNum"), 1);
   EXPECT_EQ(PrefInt("CardFrontNum"), 1);

@@ -87,7 +87,8 @@ TEST_F(MenuPanelsTest, TheChosenAvatarAndCardsShowAtTheTable) {
   OpenMenu();
   for (const char* button : {"BtnProfile", "ProfileAvatarEditButton", "Avatar_3", "CloseButton"}) Tap(button);
   Wait(1);
-  for (const char* button : {"CloseButton", "BtnSettings", "BtnCardBack", "BtnCardFront", "CloseButton"}) Tap(button);
+  for (const char* button : {"CloseButton", "BtnSettings", "BtnCardBack", "BtnCardFront", "CloseButton"})
+    Tap(button);
   ChooseTable(0);
   PlayUntil(ScriptedPlayer::IsAskedToThrow);
   for (const char* sprite : {"🦁", "Images/CardsBack/1", "Images/cards/1/0"})
@@ -98,7 +99,8 @@ TEST_F(MenuPanelsTest, LinksOpenTheirPages) {
   settings.insert(1, R"("links": {"feedback": "http://127.0.0.1/f", "privacy": "http://127.0.0.1/p",
                                   "website": "http://127.0.0.1/w"},)");
   OpenMenu();
-  for (const char* button : {"BtnSettings", "BtnFeedback", "BtnAboutUs", "BtnWebsite", "BtnPolicy"}) Tap(button);
+  for (const char* button : {"BtnSettings", "BtnFeedback", "BtnAboutUs", "BtnWebsite", "BtnPolicy"})
+    Tap(button);
   EXPECT_EQ(VirtualDevice::Observed().urls,
             (std::vector<std::string>{"http://127.0.0.1/f", "http://127.0.0.1/w", "http://127.0.0.1/p"}));
 }

@@ -97,11 +97,20 @@ TEST_F(MenuStartTest, TheRatePromptIsDueByWinsAndDays) {
     int wins, winsAtLastPrompt, date;
     bool due;
   } cases[] = {
-      {usual, 3, 0, 20000101, false},     {usual, 4, 0, 20000101, true},      {usual, 63, 5, 20000101, false},
-      {usual, 64, 5, 20270219, true},     {usual, 64, 5, 20270220, false},    {usual, 200, 120, 20000101, false},
-      {usual, 201, 120, 20000101, true},  {usual, 300, 250, 20000101, false}, {usual, 301, 250, 20000101, true},
-      {usual, 4, 0, 20279999, true},      {{}, 2, 0, -1, true},               {{0}, 5, 0, 20000101, false},
-      {{-3}, 5, 0, 20000101, false},      {{1}, 2'147'483'647, 9, 20000101, true},
+      {usual, 3, 0, 20000101, false},
+      {usual, 4, 0, 20000101, true},
+      {usual, 63, 5, 20000101, false},
+      {usual, 64, 5, 20270219, true},
+      {usual, 64, 5, 20270220, false},
+      {usual, 200, 120, 20000101, false},
+      {usual, 201, 120, 20000101, true},
+      {usual, 300, 250, 20000101, false},
+      {usual, 301, 250, 20000101, true},
+      {usual, 4, 0, 20279999, true},
+      {{}, 2, 0, -1, true},
+      {{0}, 5, 0, 20000101, false},
+      {{-3}, 5, 0, 20000101, false},
+      {{1}, 2'147'483'647, 9, 20000101, true},
   };
   for (const auto& c : cases) {
     RatePromptRule::RateFrequencyList = c.steps;

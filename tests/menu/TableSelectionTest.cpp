@@ -64,7 +64,8 @@ TEST_F(TableSelectionTest, ASavedGameCanBeResumed) {
 
 TEST_F(TableSelectionTest, PerPointTheFeeIsEightyStakes) {
   OpenMenu();
-  Engine::Get().DefineScene("PerPoint", [](Node& root) { BuildTableSelection(root).UseCurrencyPerPoint = true; });
+  Engine::Get().DefineScene("PerPoint",
+                            [](Node& root) { BuildTableSelection(root).UseCurrencyPerPoint = true; });
   Engine::Get().LoadScene("PerPoint");
   Wait(2);
   EXPECT_TRUE(ShowsText("800") && ShowsText("per point"));
@@ -86,7 +87,8 @@ TEST_F(TableSelectionTest, ADownloadedListReplacesTheShippedOne) {
   const std::string list = R"({"CitList": [{"name": "Moon Base", "picture": "../nowhere", "top": "#zz"}]})";
   server.Serve("/tables.json", list);
   server.Serve("/catalog.json", R"({"Items": [{"key": "tables", "file": "tables.json", "size": )" +
-                                    std::to_string(list.size()) + R"(, "sha256": ")" + Sha256(list) + "\"}]}");
+                                    std::to_string(list.size()) + R"(, "sha256": ")" + Sha256(list) +
+                                    "\"}]}");
   settings.insert(1, R"("bundleBaseUrl": ")" + server.Url() + "\",");
   OpenMenu();
   Shot(dataDir.Path() + "/menu.png");

@@ -75,8 +75,7 @@ Node& BuildProfilePanel(Node& parent) {
 }
 
 Node& BuildAvatarPanel(Node& parent) {
-  const Kit::Panel panel =
-      Kit::PopUp(parent, "AvatarPanel", {"Choose an Avatar", kPanelSize, true, true});
+  const Kit::Panel panel = Kit::PopUp(parent, "AvatarPanel", {"Choose an Avatar", kPanelSize, true, true});
   BuildAvatarPicker(panel.body.Add("Avatars", {0, -16}, kAvatarPickerSize));
   return panel.root;
 }

@@ -148,21 +148,24 @@ constexpr TutorialPage kPages[] = {
      "can. The highest card takes the trick and leads the next.",
      DrawTrick},
     {"Spades Are Trumps",
-     "Any spade beats every other suit. Out of the suit that was led? Then you must play a spade if you have one that would win the trick so far. Otherwise, play any card.",
+     "Any spade beats every other suit. Out of the suit that was led? Then you must play a spade if you have "
+     "one that would win the trick so far. Otherwise, play any card.",
      DrawTrump},
     {"Your Bid",
      "Before the first trick, bid from 1 to 8: the tricks that you promise to take. Count your aces and high "
      "spades, and bid low when in doubt.",
      DrawBid},
     {"Scoring",
-     "Make your bid to score it, plus 0.1 for each extra trick. Fall short and you lose as many points as you bid. The boldest bid is 8: make it, and you win the whole game on the spot.",
+     "Make your bid to score it, plus 0.1 for each extra trick. Fall short and you lose as many points as "
+     "you bid. The boldest bid is 8: make it, and you win the whole game on the spot.",
      DrawScores},
     {"Winning Coins",
      "At the end, the others pay the winner a share of the table's stake, here 150. A total below zero pays "
      "double, and a winner with 20 points doubles everything.",
      DrawPayout},
     {"Rewards",
-     "Playing earns XP, and new levels open richer tables. A red dot on a button means that a reward is waiting there. Short of coins? The Practice table is always free.",
+     "Playing earns XP, and new levels open richer tables. A red dot on a button means that a reward is "
+     "waiting there. Short of coins? The Practice table is always free.",
      DrawRewards},
 };
 

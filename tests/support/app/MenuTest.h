@@ -43,7 +43,8 @@ class MenuTest : public TableTest<Base> {
   // The table in the middle of the screen, or -1.
   int CentredTable() {
     for (const auto& node : this->State().nodes)
-      if (node.name.starts_with("Table_") && std::abs(node.pixel.x - 640) < 2) return std::stoi(node.name.substr(6));
+      if (node.name.starts_with("Table_") && std::abs(node.pixel.x - 640) < 2)
+        return std::stoi(node.name.substr(6));
     return -1;
   }
   void GoToTable(int index) {
