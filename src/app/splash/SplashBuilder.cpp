@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "engine/time/Animator.h"
 #include "platform/Device.h"
+#include "menu/rewards/daily/DailyRewards.h"
 #include "ui/audio/MainAudioManager.h"
 #include "ui/theme/Kit.h"
 
@@ -60,6 +61,7 @@ void BuildSplash(Node& root) {
   AttachCoreServices(root);
   AttachAudioServices(root);
   AttachAdServices(root);
+  AttachDailyRewards(root);
   BuildSceneChanger(root);
 
   const Branding branding = BuildBranding(root);

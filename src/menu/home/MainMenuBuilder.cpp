@@ -14,6 +14,8 @@
 #include "menu/settings/InfoPanelScript.h"
 #include "menu/settings/LicencesView.h"
 #include "menu/settings/MainSceneSettingScript.h"
+#include "menu/rewards/daily/DailyRewardIndicator.h"
+#include "menu/rewards/daily/DailyRewardListViewController.h"
 #include "menu/tables/GameEntryCityHandler.h"
 #include "menu/tutorial/TutorialPanel.h"
 #include "player/PlayerViews.h"
@@ -109,7 +111,10 @@ void AddDeveloperTools(const Menu& menu) {
 // Each of these gives the manager its panel and puts a dot on its button.
 
 void AddDailyRewards(const Menu& menu) {
-  AddBarButton(menu, "BtnDailyRewards", "📅", "Daily", &Manager::ShowDailyRewardPanel);
+  Node& button = AddBarButton(menu, "BtnDailyRewards", "📅", "Daily", &Manager::ShowDailyRewardPanel);
+  button.Attach<DailyRewardIndicator>(Kit::Dot(button));
+  menu.manager.PanelDailyRewards = {BuildDailyRewardsPanel(menu.root),
+                                    [] { return DailyRewards::IsDailyRewardAvailable(false); }};
 }
 
 void AddSpinWheel(const Menu& menu) {
