@@ -5,8 +5,8 @@
 #include "core/CoreServices.h"
 #include "core/Settings.h"
 #include "engine/time/Animator.h"
-#include "platform/Device.h"
 #include "menu/rewards/daily/DailyRewards.h"
+#include "platform/Device.h"
 #include "ui/audio/MainAudioManager.h"
 #include "ui/theme/Kit.h"
 

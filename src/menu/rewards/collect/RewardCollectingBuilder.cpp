@@ -37,7 +37,7 @@ void BuildSingleReward(Node& body, CollectPanel::View& view) {
 
 CollectPanel& BuildPanel(Node& parent) {
   Node& root = parent.Add("RewardCollectingPanel").SetActive(false).Stretch();
-  root.Attach<Box>(BoxStyle{Theme::kOverlay.WithAlpha(0.9f)});
+  root.Attach<Box>(BoxStyle{{Theme::kNight, Theme::kOverlay.WithAlpha(0.94f), true}});
   root.Attach<Touchable>();
 
   CollectPanel::View view;

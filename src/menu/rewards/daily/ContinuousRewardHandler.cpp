@@ -55,24 +55,28 @@ void ContinuousRewardHandler::SetValue(float value) {
 void ContinuousRewardHandler::SetTheProgressValue(int value) {
   _targetValue = std::clamp(value, 0, _maxValue);
   const int points = UseConstantDurationForEachInterval ? _targetValue - static_cast<int>(_value) : 1;
-  _progress = Tween().Value(_value, _targetValue, PointIncreaseSpeed * std::max(1, points), [this](float now) {
-    const bool reachedPoint = static_cast<int>(now) != static_cast<int>(_value);
-    SetValue(now);
-    if (reachedPoint) ProgressIntervalPointsReached();
-  });
+  _progress =
+      Tween().Value(_value, _targetValue, PointIncreaseSpeed * std::max(1, points), [this](float now) {
+        const bool reachedPoint = static_cast<int>(now) != static_cast<int>(_value);
+        SetValue(now);
+        if (reachedPoint) ProgressIntervalPointsReached();
+      });
 }
 
 void ContinuousRewardHandler::ProgressIntervalPointsReached() {
   ShowMilestones();
-  if (PauseOnRewardUnlock && std::ranges::any_of(_rewardViewsList, [](auto view) { return view->IsUnlocking(); }))
+  if (PauseOnRewardUnlock &&
+      std::ranges::any_of(_rewardViewsList, [](auto view) { return view->IsUnlocking(); }))
     _progress.SetPaused(true);
 }
 
 void ContinuousRewardHandler::RewardSelected(std::size_t index) {
   ValueRewardData& milestone = RewardsForProgress[index];
-  if (milestone.collectStatus == CollectStatus::collected) return PrintLog::Warning("Reward already collected");
+  if (milestone.collectStatus == CollectStatus::collected)
+    return PrintLog::Warning("Reward already collected");
   if (milestone.collectStatus != CollectStatus::canCollect) return PrintLog::Log("Can't collect the reward");
-  if (!DailyRewards::ClaimStreakRewards(milestone.value)) return PrintLog::Warning("Failed to claim the reward");
+  if (!DailyRewards::ClaimStreakRewards(milestone.value))
+    return PrintLog::Warning("Failed to claim the reward");
 
   milestone.collectStatus = CollectStatus::collected;
   _progress.SetPaused(false);  // Its unlocking may have been cut short.

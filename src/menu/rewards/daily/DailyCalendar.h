@@ -1,5 +1,5 @@
-// The rules of the daily rewards, over plain values. A cycle starts on a date; each of its days can be claimed
-// on that day or caught up later, claims in a row make the streak, and the streak unlocks milestones.
+// The rules of the daily rewards, over plain values. A cycle starts on a date; each of its days can be
+// claimed on that day or caught up later, claims in a row make the streak, and the streak unlocks milestones.
 #pragma once
 
 #include "core/format/DateAndTimeHelper.h"

@@ -39,7 +39,8 @@ DailyRewardItemView::DailyRewardItemView() {
   Node& card = GetNode().Add("Card", {0, 18}, {kSize.x, 198});
   _card = card.Attach<Box>(Theme::kWell);
   _content = card.Add("Content");
-  _dayText = _content->Add("DayText", {0, 71}, {104, 30}).Attach<Label>("", Theme::Sized(Theme::kCaption, 21));
+  _dayText =
+      _content->Add("DayText", {0, 71}, {104, 30}).Attach<Label>("", Theme::Sized(Theme::kCaption, 21));
   _itemImage = _content->Add("ItemImage", {0, 8}, {86, 86}).Attach<Image>();
   _imgCurrencyIcon = _content->Add("CurrencyIcon", {-39, -57}, {22, 22}).Attach<Image>();
   _amountText = _content->Add("AmountText", {13, -57}, {74, 36}).Attach<Label>("", Theme::kAmount);

@@ -65,7 +65,8 @@ void DailyRewardListViewController::FillTiles() {
   for (std::size_t i = 0; i < ViewItemList.size(); ++i) {
     ViewItemList[i]->SetActive(i < DataList.size());
     if (i < DataList.size())
-      ViewItemList[i]->SetData(DataList[i], [this](DailyRewardsData day) { ItemSelected(std::move(day)); }, start);
+      ViewItemList[i]->SetData(
+          DataList[i], [this](DailyRewardsData day) { ItemSelected(std::move(day)); }, start);
   }
   _view.NoResultPanel->SetActive(DataList.empty());
 
@@ -96,7 +97,8 @@ void DailyRewardListViewController::ItemSelected(DailyRewardsData dataClicked) {
   switch (dataClicked.collectStatus) {
     case CollectStatus::cantCollect: return PrintLog::Warning("Item can't be collected today");
     case CollectStatus::collected: return PrintLog::Warning("Item already collected");
-    case CollectStatus::missedCantCollect: return PrintLog::Warning("Item missed to collect so can't collect it now");
+    case CollectStatus::missedCantCollect:
+      return PrintLog::Warning("Item missed to collect so can't collect it now");
     case CollectStatus::canCollect:
       ReportsLog::AnalyticsLog("daily_reward_collected", "day", dataClicked.day);
       return DailyRewards::ClaimTheDailyReward(
@@ -119,6 +121,7 @@ void DailyRewardListViewController::ClaimAfterRewardAds(const DailyRewardsData& 
   offer.AnalyticsLogMsg = FROM_DAILY_REWARDS_CATCH_UP;
   offer.rewardAdButtonAction = [this, dataToClaim] { ShowRewardAds(dataToClaim); };
   _view.AdWatchConfirmationPanel->Show(offer);
+  _view.AdWatchConfirmationPanel->SetMessage(offer.message, 52);
 
   ReportsLog::AnalyticsLog(std::string(AnalyticsData::REWAARD_AD_ATTEMPT) + FROM_DAILY_REWARDS_CATCH_UP);
   AnalyticsData::RewardedAdCalledFrom = FROM_DAILY_REWARDS_CATCH_UP;

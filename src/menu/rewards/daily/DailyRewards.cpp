@@ -25,7 +25,8 @@ class DailyRewardsLink : public Component, public IDailyRewards {
 }  // namespace
 
 void AttachDailyRewards(Node& parent) {
-  if (!IDailyRewards::Find()) parent.Add("DailyRewards").Attach<DailyRewardsLink>().GetNode().KeepAcrossScenes();
+  if (!IDailyRewards::Find())
+    parent.Add("DailyRewards").Attach<DailyRewardsLink>().GetNode().KeepAcrossScenes();
 }
 
 void DailyRewards::Init(bool triggerActions) {
@@ -69,7 +70,9 @@ const DailyRewardsWithStreakRewards& DailyRewards::GetDailyRewardsWithStreakRewa
   return Manager().Calendar().set;
 }
 
-const std::vector<DailyRewardsData>& DailyRewards::GetDailyRewards() { return Manager().Calendar().set.dailyRewards; }
+const std::vector<DailyRewardsData>& DailyRewards::GetDailyRewards() {
+  return Manager().Calendar().set.dailyRewards;
+}
 int DailyRewards::GetDailyRewardStreak() { return Manager().Calendar().streak; }
 LocalTime DailyRewards::GetClaimingDate() { return Manager().Calendar().claimDate; }
 LocalTime DailyRewards::GetDailyRewardStartingDate() { return Manager().Calendar().startingDate; }
@@ -82,4 +85,6 @@ bool DailyRewards::IsDailyRewardAvailable(bool includeMissedItems) {
 
 bool DailyRewards::IsTesting() { return Manager().IsTesting(); }
 LocalTime DailyRewards::GetTestDate() { return Manager().GetTestDate(); }
-void DailyRewards::SetTestCurrentDate(LocalTime dateTime, bool reset) { Manager().SetTestCurrentDate(dateTime, reset); }
+void DailyRewards::SetTestCurrentDate(LocalTime dateTime, bool reset) {
+  Manager().SetTestCurrentDate(dateTime, reset);
+}

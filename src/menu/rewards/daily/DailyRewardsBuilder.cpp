@@ -25,7 +25,8 @@ ValueRewardView& BuildMilestone(Node& bar) {
 
   RewardView::View view{.button = Kit::BareButton(node), .itemPrefab = BuildMilestoneItem};
   view.readyIndicator = node.Add("Ready").Stretch();
-  view.readyIndicator->Attach<Box>(BoxStyle{Theme::kGreen, Theme::kRound, Theme::kAccent, 4, Theme::kGoldGlow});
+  view.readyIndicator->Attach<Box>(
+      BoxStyle{Theme::kGreen, Theme::kRound, Theme::kAccent, 4, Theme::kGoldGlow});
   view.itemsContainer = node.Add("Items");
   view.itemsContainer->Attach<Layout>(Layout::Row(4));
   view.lockIndicator = node.Add("Lock", {}, {40, 40});

@@ -27,7 +27,8 @@ std::string ClaimDateText(LocalTime date) {
 
 LocalTime ParseClaimDate(std::string_view text) {
   if (text.size() < 10) return kZeroDate;
-  return ToDate(fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
+  return ToDate(
+      fmt::format("{}-{}-{}{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(10)));
 }
 
 std::optional<DailyRewardsWithStreakRewards> ParseSavedSet(std::string_view text) {

@@ -11,7 +11,8 @@ class ItemImageValue : public Component {
 
   void SetData(const Sprite& sprite, int value, bool showValueInShortFormat) {
     _image->SetSprite(sprite);
-    _valueText->SetText(showValueInShortFormat ? TavrinUtil::FormatNumberToMillion(value) : std::to_string(value));
+    _valueText->SetText(showValueInShortFormat ? TavrinUtil::FormatNumberToMillion(value)
+                                               : std::to_string(value));
     ShowValue(true);
   }
 

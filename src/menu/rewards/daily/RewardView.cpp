@@ -5,7 +5,8 @@
 namespace {
 
 Sprite PictureOf(const RewardData& reward) {
-  if (reward.itemIdentifier == "coin") return Images::GetImage(TavrinConstants::Names::GetCoinName(reward.amount));
+  if (reward.itemIdentifier == "coin")
+    return Images::GetImage(TavrinConstants::Names::GetCoinName(reward.amount));
   return Images::GetImage(reward.itemIdentifier.empty() && reward.item ? reward.item->identifier
                                                                        : reward.itemIdentifier);
 }
@@ -16,7 +17,8 @@ RewardView::RewardView(View view) : _view(std::move(view)) {
   Listen(_view.button->OnClick, [this] { OnSelected.Raise(); });
 }
 
-void RewardView::SetData(std::vector<RewardData> data, CollectStatus collectStatus, bool dontShowRewardsOnLock) {
+void RewardView::SetData(std::vector<RewardData> data, CollectStatus collectStatus,
+                         bool dontShowRewardsOnLock) {
   _data = std::move(data);
   _dontShowRewardsOnLock = dontShowRewardsOnLock;
   while (_itemViews.size() < _data.size()) _itemViews.emplace_back(_view.itemPrefab(*_view.itemsContainer));
@@ -35,7 +37,11 @@ void RewardView::SetCollectStatus(CollectStatus collectStatus) {
 }
 
 Sequence RewardView::Unlock() {
-  co_await Tween(_view.lockIndicator).PunchRotation(18, 0.45f, 5).ScaleTo(1.35f, 0.45f).Then().ScaleTo(0, 0.12f);
+  co_await Tween(_view.lockIndicator)
+      .PunchRotation(18, 0.45f, 5)
+      .ScaleTo(1.35f, 0.45f)
+      .Then()
+      .ScaleTo(0, 0.12f);
   ShowRewards(false);
   OnUnlockAnimationEnded.Raise();
 }

@@ -44,8 +44,10 @@ void BuildTestDatePanel(Node& parent) {
   auto& panel = strip.Attach<TestDatePanel>(TestDatePanel::View{text("CurrentTestDateText", -380, 210),
                                                                 text("RewardClaimingDateText", -140, 250),
                                                                 text("ConsecutiveClaimStreak", 60, 120)});
-  Button& next = Kit::TextButton(strip.Add("IncreaseTestDateButton", {210, 0}, {136, 52}), "+1 day", Tone::Green);
-  Button& reset = Kit::TextButton(strip.Add("ResetToCurrentDateButton", {352, 0}, {124, 52}), "Reset", Tone::Blue);
+  Button& next =
+      Kit::TextButton(strip.Add("IncreaseTestDateButton", {210, 0}, {136, 52}), "+1 day", Tone::Green);
+  Button& reset =
+      Kit::TextButton(strip.Add("ResetToCurrentDateButton", {352, 0}, {124, 52}), "Reset", Tone::Blue);
   Button& close = Kit::IconButton(strip.Add("CloseTestDatePanelButton", {460, 0}, {52, 52}), "icons/close");
   panel.Listen(next.OnClick, &TestDatePanel::IncreaseTestDate);
   panel.Listen(reset.OnClick, &TestDatePanel::ResetToCurrentDate);
