@@ -5,7 +5,9 @@
 #include "game/cards/CardManagerMorvath.h"
 #include "game/conductor/GameManagerMorvath.h"
 #include "game/conductor/TurnHandlerMorvath.h"
+#include "game/emoji/EmojiController.h"
 #include "game/entry/GameEntryController.h"
+#include "game/history/ThrownCardDetailsDisplayPanel.h"
 #include "game/save/SaveStateHandlerMorvath.h"
 #include "game/scoreboard/MorvathHandValueCalculator.h"
 #include "game/screen/UIManagerMorvath.h"
@@ -29,6 +31,8 @@ void BuildGameScene(Node& root) {
   world.Attach<CardManagerMorvath>(world);
   BuildTouchControls(world);
   BuildTableScreen(root);
+  BuildCardHistory(root);
+  BuildEmoji(root, world);
 
   BuildBidBubbles(root);
   BuildBidDialog(root);

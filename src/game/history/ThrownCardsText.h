@@ -1,0 +1,15 @@
+// One suit's line in the card history: its thirteen ranks, coloured by whether they have been played.
+#pragma once
+
+#include <string>
+
+#include "game/rules/PlayingCard.h"
+
+struct ThrownCardsStyle {
+  bool DisplayInDescendingPowerValue = true;  // Otherwise from the ace up to the king, each in its place.
+  bool ShowThrownCardsAtLast = true;
+  bool StrikeTheDisabledCharacter = false;  // Needs a font with the combining long stroke.
+  std::string_view NormalCharacterColor = "#ffffff", DissableCharacterColor = "#808080";
+};
+
+std::string GetUpdatedThrownCardsString(Suit suit, CardSpan thrown, const ThrownCardsStyle& style = {});
