@@ -1,6 +1,7 @@
 # The target `assets` fills assets/ beside the programs: copied data, baked art, fonts and sounds.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(TEXT_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+find_file(FALLBACK_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu REQUIRED)
 find_file(EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto REQUIRED)
 
 set(asset_dir ${CMAKE_BINARY_DIR}/assets)
@@ -32,6 +33,7 @@ foreach(name ${shipped})
 endforeach()
 
 copy_asset(${TEXT_FONT} fonts/Quicksand-Bold.ttf)
+copy_asset(${FALLBACK_FONT} fonts/DejaVuSans-Bold.ttf)
 copy_asset(${EMOJI_FONT} fonts/NotoColorEmoji.ttf)
 
 include(${CMAKE_SOURCE_DIR}/tools/cards/Cards.cmake)

@@ -3,7 +3,6 @@
 #include "core/Settings.h"
 #include "core/log/PrintLog.h"
 #include "core/state/TavrinConstants.h"
-#include "engine/input/Input.h"
 #include "platform/Device.h"
 #include "ui/dialogue/DialogueBox.h"
 #include "ui/theme/Theme.h"
@@ -46,13 +45,6 @@ void GameUpdateHelper::GiveUpdateActionOrContinueLogin(EUpdateType updateTypeReq
   DialogueBox& box = BuildDialogueBox(*GetNode().Parent(), "UpdatePrompt", false);
   box.GetNode().SetOrder(Theme::kDialogueOrder + 1);
   box.Show(prompt);
-  box.RunWhileActive(CloseOnBackKey(*box.GetNode().Get<PanelWithTween>()));
-}
-
-// The back key leaves other open panels alone, but it does mean "later" here.
-Sequence GameUpdateHelper::CloseOnBackKey(Ref<PanelWithTween> panel) {
-  co_await Until([panel] { return panel->CanCloseWithEscapeButton && Input::WasBackPressed(); });
-  panel->ClosedWithButtonClick();
 }
 
 void GameUpdateHelper::UpdateApp() { Device::OpenUrl(Settings::Get().links.store); }

@@ -3,7 +3,6 @@
 
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "ui/dialogue/PanelMessage.h"
-#include "ui/panels/PanelWithTween.h"
 
 class GameUpdateHelper : public Component {
  public:
@@ -13,7 +12,6 @@ class GameUpdateHelper : public Component {
 
  private:
   void Start() override;
-  static Sequence CloseOnBackKey(Ref<PanelWithTween> panel);
 
   UpdateData _updateData;
 };

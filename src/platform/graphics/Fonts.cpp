@@ -38,9 +38,13 @@ class Font {
   TTF_Font* _font;
 };
 
-TTF_Font* TextFont(int size) {
-  static std::map<int, Font> sizes;
-  return sizes.try_emplace(size, "fonts/Quicksand-Bold.ttf", size).first->second.Get();
+// Quicksand has Latin letters only, and players write their names in others too.
+bool NeedsFallback(char32_t letter) { return letter >= U'\u0370' && letter < U'\u0590'; }
+
+TTF_Font* TextFont(char32_t letter, int size) {
+  static std::map<std::pair<bool, int>, Font> fonts;
+  const char* asset = NeedsFallback(letter) ? "fonts/DejaVuSans-Bold.ttf" : "fonts/Quicksand-Bold.ttf";
+  return fonts.try_emplace({NeedsFallback(letter), size}, asset, size).first->second.Get();
 }
 
 TTF_Font* EmojiFont() {
@@ -49,13 +53,13 @@ TTF_Font* EmojiFont() {
 }
 
 // The spaces keep overhanging strokes out of the measure.
-int WidthBetweenSpaces(char32_t first, char32_t second) {
+int WidthBetweenSpaces(char32_t inFontOf, char32_t first, char32_t second) {
   Uint16 text[5] = {' '}, *end = text + 1;
   for (char32_t letter : {first, second})
     if (letter) *end++ = letter;
   *end = ' ';
   int width = 0;
-  if (TTF_Font* font = TextFont(kMeasuringSize)) TTF_SizeUNICODE(font, text, &width, nullptr);
+  if (TTF_Font* font = TextFont(inFontOf, kMeasuringSize)) TTF_SizeUNICODE(font, text, &width, nullptr);
   return width;
 }
 
@@ -75,7 +79,7 @@ Bitmap Cropped(const Bitmap& bitmap, Vec2& corner) {
 }  // namespace
 
 bool Fonts::HasLetter(char32_t letter) {
-  TTF_Font* font = TextFont(kMeasuringSize);
+  TTF_Font* font = TextFont(letter, kMeasuringSize);
   return font && letter <= 0xffff && TTF_GlyphIsProvided32(font, letter);
 }
 
@@ -84,14 +88,16 @@ float Fonts::Advance(char32_t letter, char32_t next) {
   static std::unordered_map<std::uint64_t, float> pairs;
   if (pairs.size() > kMaxKerningPairs) pairs.clear();
   if (letter == 'f') next = 0;  // Its ligatures are not drawn.
+  if (NeedsFallback(letter) || NeedsFallback(next)) next = 0;
   const auto [pair, isNew] = pairs.try_emplace(std::uint64_t{letter} << 32 | next);
   if (isNew)
-    pair->second = float(WidthBetweenSpaces(letter, next) - WidthBetweenSpaces(0, next)) / kMeasuringSize;
+    pair->second = float(WidthBetweenSpaces(letter, letter, next) - WidthBetweenSpaces(letter, 0, next)) /
+                   kMeasuringSize;
   return pair->second;
 }
 
 Fonts::Glyph Fonts::RenderLetter(char32_t letter, int pixelsPerEm) {
-  TTF_Font* font = TextFont(pixelsPerEm);
+  TTF_Font* font = TextFont(letter, pixelsPerEm);
   int left = 0, top = 0;
   if (!font || TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr) != 0) return {};
   Glyph glyph{.corner = Vec2(std::min(left, 0), -std::max(top, TTF_FontAscent(font)))};

@@ -2,6 +2,7 @@
 
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
+#include "engine/input/Input.h"
 #include "ui/images/Images.h"
 #include "ui/theme/Kit.h"
 
@@ -30,6 +31,13 @@ DialogueBox::DialogueBox(View view) : _view(view) {
   Listen(view.NeutralButton->OnClick, [this] { Answer(_answers.neutral); });
   Listen(view.RewardVideoButton->OnClick, &DialogueBox::ClosePanelOnAdClickIfAdsAvailable);
   Listen(view.panel->OnDismissed, &DialogueBox::CloseButtonClicked);
+}
+
+// The back key leaves other panels alone, but it dismisses a dialogue that nothing covers.
+void DialogueBox::Update() {
+  if (!Input::WasBackPressed() || !_view.panel->CanCloseWithEscapeButton) return;
+  const Touchable* front = Input::HitTest(_view.panel->Body().CanvasPosition());
+  if (front && front->GetNode().IsInside(GetNode()) && Input::TakeBackPress()) _view.panel->Dismiss();
 }
 
 void DialogueBox::OnDisable() { _adResult.Leave(); }

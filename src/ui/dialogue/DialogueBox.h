@@ -50,6 +50,7 @@ class DialogueBox : public MessagePanelView {
     std::string adEvent;
   };
 
+  void Update() override;
   void OnDisable() override;
 
   void Offer(const PanelMessageDto& record);

@@ -25,6 +25,7 @@ class PanelWithTween : public Component {
 
   void SetCloseButton(Button& button);
   void ClosedWithButtonClick();
+  void Dismiss();  // What the close button does.
   void CloseIt();
   void CloseThisPanel(int index);
   void ForceCloseThePanel();
@@ -46,7 +47,6 @@ class PanelWithTween : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Dismiss();
   bool BeginClosing();
   void PlayOpening();
   void PlayClosing();

@@ -96,6 +96,20 @@ TEST_F(DialogueTest, AnAdOfferClosesOnlyOnItsOwnSuccess) {
   EXPECT_EQ(Answer(offer, "CloseButton"), "close");
 }
 
+TEST_F(DialogueTest, TheBackKeyDismissesTheFrontmostDialogueIfItsRecordAllowsIt) {
+  ConfirmativePanelMessage stubborn = Question(), pictured = Question();
+  stubborn.canCloseWithEscapeButton = false;
+  pictured.image = "logo";
+  ShowMessage(stubborn);
+  ShowMessage(pictured);
+  for (int i = 0; i < 2; ++i) {
+    Wait(0.6);
+    Back();
+    EXPECT_EQ(ran, "no");
+    EXPECT_TRUE(IsOpen());
+  }
+}
+
 TEST_F(DialogueTest, CloseAllRunsNoAction) {
   ShowMessage(Question());
   PanelsHandlerEvent::OnForceCLoseAllPanels.Raise();
