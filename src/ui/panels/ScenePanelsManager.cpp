@@ -7,8 +7,9 @@ ScenePanelsManager::ScenePanelsManager() {
   Listen(PanelsHandlerEvent::OnForceCLoseAllPanels, &ScenePanelsManager::CloseAllPanels);
 }
 
+// It takes the press, which would otherwise also dismiss the dialogue that it opens.
 void ScenePanelsManager::Update() {
-  if (Input::WasBackPressed()) BackButtonPressed();
+  if (!IsPanelOpen() && Input::TakeBackPress()) BackButtonPressed();
 }
 
 int ScenePanelsManager::GetMyIndex() { return _openPanelIndexList.emplace_back(++_currentPanelIndex); }

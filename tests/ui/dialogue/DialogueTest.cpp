@@ -110,6 +110,15 @@ TEST_F(DialogueTest, TheBackKeyDismissesTheFrontmostDialogueIfItsRecordAllowsIt)
   }
 }
 
+TEST_F(DialogueTest, TheBackKeyDoesNotDismissTheDialogueThatItOpens) {
+  PanelsHandlerEvent::OnRequestExitPanelOpen.Subscribe([this] { ShowMessage(Question()); });
+  for (const bool open : {true, false, true}) {
+    Back();
+    Wait(0.6);
+    EXPECT_EQ(IsOpen(), open);
+  }
+}
+
 TEST_F(DialogueTest, CloseAllRunsNoAction) {
   ShowMessage(Question());
   PanelsHandlerEvent::OnForceCLoseAllPanels.Raise();
