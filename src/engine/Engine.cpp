@@ -210,22 +210,22 @@ void Engine::Arrange(Node& node) {
 
 bool Engine::Draw() {
   if (!_needsDraw) return false;
-  Paint(false);
+  Paint(*_painter, false);
   _painter->Present();
   _needsDraw = _painter->WantsAnotherFrame();
   return true;
 }
 
 bool Engine::SaveScreenshot(const std::string& path) {
-  Paint(true);
+  Paint(*_painter, true);
   return _painter->SavePng(path);
 }
 
-void Engine::Paint(bool exact) {
+void Engine::Paint(Painter& painter, bool exact) const {
   const Rect screen{{}, Device::ScreenSize()};
-  _painter->Begin(exact);
-  _painter->SetClip(screen);
-  Guarded([&] { PaintChildren(*_painter, *_canvas, {{}, screen, 1, _pixelsPerUnit}); });
+  painter.Begin(exact);
+  painter.SetClip(screen);
+  Guarded([&] { PaintChildren(painter, *_canvas, {{}, screen, 1, _pixelsPerUnit}); });
 }
 
 void* Engine::Search(void* (*match)(Component&)) const { return SearchBelow(*_canvas, match); }

@@ -27,6 +27,7 @@ class Engine {
   void Frame();
   bool Draw();  // Only when something has changed; says whether it drew.
   bool SaveScreenshot(const std::string& path);
+  void Paint(Painter& painter, bool exact) const;  // The whole tree, without presenting it.
   bool IsQuitting() const { return _quitting; }
 
   void DefineScene(std::string name, SceneBuilder builder);
@@ -69,7 +70,6 @@ class Engine {
   void ArrangeTree();
   static void Arrange(Node& node);
   static void NotifyDestroyed(Node& node);
-  void Paint(bool exact);
   void* Search(void* (*match)(Component&)) const;
 
   std::unique_ptr<Scheduler> _scheduler;

@@ -17,6 +17,9 @@ struct Raster {
 
 class Painter {
  public:
+  Painter() = default;  // Opens the screen's renderer at the first frame.
+  explicit Painter(std::unique_ptr<Renderer> renderer) : _renderer(std::move(renderer)) {}
+
   // `exact`: draw everything at its final sharpness, even while its scale is changing.
   void Begin(bool exact);
   void SetClip(Rect pixels);
