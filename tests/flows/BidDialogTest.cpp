@@ -18,6 +18,17 @@ class BidDialogTest : public TableTest<AppTest> {
   static bool IsHinting() { return Engine::Get().SceneRoot().Find("HintGlowImage")->IsActive(); }
 };
 
+TEST_F(BidDialogTest, ABotThinksAndThenSaysItsBidBeforeItFlies) {
+  WithData([] { Prefs::SetFloat(Constant::MorvathGameSpeed, 0.7f); });
+  Resume({.bids = {0, 1, 1, 0}});
+  WaitForText("Thinking...");
+  WaitUntil([](const Screen& screen) { return !screen.ShowsText("Thinking..."); });
+  EXPECT_EQ(Text("MessageText"), "1");
+  EXPECT_FALSE(Has("FlyingBid"));
+  WaitFor("FlyingBid");
+  EXPECT_FALSE(Has("MessageText"));
+}
+
 TEST_F(BidDialogTest, TheHintChoosesABidAndASecondOkChangesNothing) {
   OpenDialog();
   EXPECT_FALSE(Has("HandOkBtn"));
@@ -57,7 +68,7 @@ TEST_F(BidDialogTest, ASimulatedAdRefillsWithoutDealingWhenToldSo) {
   LeaveNoRedeal();
   OpenDialog();
   auto& offer = *Engine::Get().Find<RedealOffer>();
-  offer.SkipWatchingAds = offer.RewardAdWatchSuccessCallback = true;
+  offer.redeals.SkipWatchingAds = offer.redeals.RewardAdWatchSuccessCallback = true;
   offer.AutoRedistributeOnAdSuccess = false;
   Tap("RedistributionButton");
   WaitForText("Change 3/3", 2);

@@ -1,4 +1,4 @@
-#include "game/history/HistoryViews.h"
+#include "game/history/ThrownCardDetailsDisplayPanel.h"
 #include "support/app/FlowTest.h"
 #include "support/app/TableTest.h"
 
@@ -6,7 +6,7 @@ namespace {
 
 class CardHistoryTest : public TableTest<FlowTest> {
  protected:
-  static constexpr auto kViewsKey = HistoryViews::KEY_REMAINING_HISTORY_VIEW_COUNT;
+  static constexpr auto kViewsKey = ThrownCardDetailsDisplayPanel::KEY_REMAINING_HISTORY_VIEW_COUNT;
   static constexpr auto kUnplayed = " A K Q J 10 9 8 7 6 5 4 3 2", kJackGone = " A K Q 10 9 8 7 6 5 4 3 2 J";
 
   void GiveViews(int views) {

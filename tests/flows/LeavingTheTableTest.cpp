@@ -78,6 +78,19 @@ TEST_F(LeavingTheTableTest, ANewGameCostsTheStakeAndCountsAsStartedOnce) {
   EXPECT_EQ(SavedGame()->GameRound, 1);
 }
 
+// The last trick plays itself behind the question.
+TEST_F(LeavingTheTableTest, AGameThatEndsUnderTheNewGameQuestionCannotBeForfeited) {
+  WithData([] {
+    Prefs::SetFloat(Constant::MorvathGameSpeed, 0.7f);
+    Prefs::SetInt(Constant::Key_AutoPlayMorvath, 1);
+  });
+  Resume({.round = 5, .bids = {3, 1, 1, 1}, .cardsPlayed = 45});
+  AskForNewGame();
+  WaitForText("You will lose 300 coins.");
+  WaitForText("You Win!");
+  EXPECT_FALSE(Has("PositiveButton"));
+}
+
 TEST_F(LeavingTheTableTest, ANewGameNeedsTwiceTheStake) {
   Resume({.stake = kCoins / 2 + 1});
   AskForNewGame();

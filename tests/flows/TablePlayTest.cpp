@@ -68,6 +68,15 @@ TEST_F(TablePlayTest, TouchToThrowNeedsTheFingerLiftedOverTheSameCard) {
   EXPECT_EQ(CardsInHand(), 12);
 }
 
+TEST_F(TablePlayTest, TheFirstThrowHintIsUsedUpOnlyByEightLegalCards) {
+  ResumeAtHumansTurn();
+  EXPECT_EQ(PrefInt("morvathfirstthrow"), 0);
+  Quit();
+  Resume({.bids = {3, 1, 1, 1}, .cardsPlayed = 4});
+  WaitUntil(ScriptedPlayer::IsAskedToThrow);
+  EXPECT_EQ(PrefInt("morvathfirstthrow"), 1);
+}
+
 TEST_F(TablePlayTest, AutoPlayTrumpsLastWithTheLowestSpadeUnasked) {
   WithData([] { Prefs::SetInt(Constant::Key_AutoPlayMorvath, 1); });
   Resume({.bids = {3, 1, 1, 1}, .cardsPlayed = 3});

@@ -46,6 +46,17 @@ TEST_F(TableSettingsTest, StoredValuesOutOfRangeAreHarmlessAndTheTrumpPictureCyc
   }
 }
 
+TEST_F(TableSettingsTest, TestModeAddsSpeedAndTheCardDesignButtons) {
+  settings = R"({"testMode": true})";
+  OpenSettings();
+  const Vec2 slider = State().Find("GameSpeed")->pixel;
+  Drag(slider, {1270, slider.y});
+  Tap("CloseButton");
+  EXPECT_FLOAT_EQ(Time::Scale(), 10);
+  Tap("CardBackNum");
+  EXPECT_EQ(Constant::CardBackSelectedInt(), 1);
+}
+
 TEST_F(TableSettingsTest, HomeAsksFirstButGoToHomeIsFree) {
   OpenSettings();
   Tap("HomeButton");

@@ -1,10 +1,10 @@
-// The strip under the bid dialog that deals again. The re-deals left are kept across games, and only a
-// rewarded ad refills them.
+// The strip under the bid dialog that deals again, or offers an ad when no re-deal is left.
 #pragma once
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/widgets/Button.h"
+#include "game/scene/LimitedUses.h"
 
 class RedealOffer : public Component {
  public:
@@ -20,23 +20,19 @@ class RedealOffer : public Component {
 
   explicit RedealOffer(View view);
 
-  bool CanRedistributeCards() const { return _remaining > 0; }
+  bool CanRedistributeCards() const { return redeals.Remaining() > 0; }
 
   Event<> OnRedeal;  // One has been spent.
 
+  LimitedUses redeals;
   bool AutoRedistributeOnAdSuccess = true;
-  bool SkipWatchingAds = false;  // For testing: no ad is shown, and the next field is its result.
-  bool RewardAdWatchSuccessCallback = false;
 
  private:
   void OnEnable() override;
 
   void RedistributionButtonClicked();
-  void WatchAd();
   void RewardAdWatched(bool success);
-  void SetRemaining(int remaining);
   void DisplayTheRemainingCount();
 
   View _view;
-  int _total = 0, _remaining = 0;
 };

@@ -87,7 +87,7 @@ void CardManagerMorvath::FlyToBot(Card& card, int seat) {
 void CardManagerMorvath::FlyToHuman(Card& card, int slot) {
   card.GetNode().SetOrder(TableLayout::kDealtOrder + slot);
   card.Move()
-      .MoveTo(TableLayout::DealSlot(slot, HalfExtent()), kCardMoveTime)
+      .MoveTo(TableLayout::DealSlot(slot, kTricksPerRound, HalfExtent()), kCardMoveTime)
       .ScaleTo(Card::kHandScale, kCardMoveTime)
       .OnComplete([&card] { card.SetFace(true, 0.5f); });
 }

@@ -12,7 +12,7 @@ bool DeservesBurst(CardSpan trick) {
 }
 
 void PlaySuitBurst(Node& world, Vec2 position, Suit suit) {
-  const bool red = suit == Suit::heart || suit == Suit::diamond;
+  const bool red = IsRed(suit);
   ParticleStyle style{
       .sprites = {"icons/" + std::string(SuitName(suit))},
       .colors = {red ? Theme::kBad : kWhite, red ? Theme::kCardRed : Theme::kMuted, Theme::kAccent},

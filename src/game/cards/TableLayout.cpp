@@ -34,8 +34,8 @@ Vec2 TableLayout::DeckPosition(int dealer, Vec2 half) {
 
 Vec2 TableLayout::ThrowSpot(int seat) { return kOutwards[seat] * Vec2{1.8f, 1.3f}; }
 
-Vec2 TableLayout::DealSlot(int slot, Vec2 half) {
-  return {PlaceInRow(slot, kTricksPerRound, 1.1f - half.x, half.x - 0.9f, 1.8f), 2 - half.y};
+Vec2 TableLayout::DealSlot(int slot, int count, Vec2 half) {
+  return {PlaceInRow(slot, count, 1.1f - half.x, half.x - 0.9f, 1.8f), 2 - half.y};
 }
 
 Vec2 TableLayout::HandSlot(int slot, int count, Vec2 half) {

@@ -17,7 +17,7 @@ Vec2 SeatPosition(int seat, Vec2 half);
 Vec2 DeckPosition(int dealer, Vec2 half);
 Vec2 ThrowSpot(int seat);
 
-Vec2 DealSlot(int slot, Vec2 half);  // The human's row while the cards arrive.
+Vec2 DealSlot(int slot, int count, Vec2 half);  // The human's row while the cards arrive.
 Vec2 HandSlot(int slot, int count, Vec2 half);
 
 }  // namespace TableLayout

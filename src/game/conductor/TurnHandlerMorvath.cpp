@@ -1,5 +1,6 @@
 #include "game/conductor/TurnHandlerMorvath.h"
 
+#include "core/log/PrintLog.h"
 #include "game/bots/HandPredictorMorvath.h"
 #include "game/cards/CardManagerMorvath.h"
 #include "game/cards/SuitBurst.h"
@@ -57,11 +58,13 @@ Sequence TurnHandlerMorvath::TakeBids() {
     const int seat = game.turn;
     Seats().SetTurn(seat);
     const int bid = co_await PlayerAt(seat).SayHand(predicted[seat]);
+    PrintLog::Log("CurrentPlayerTurn proceed to say hand: {}", seat);
     game.seats[seat].bid = bid;
     game.turn = SeatAfter(seat);
     if (seat == kHumanSeat && bid == kMaxHumanBid) UserDataManager::Increment(EPlayerStats::bet_8_hand);
     Save();
   }
+  PrintLog::Warning("All player said bid. delay and start throw cards");
   Seats().ClearTurn();
   co_await Seconds(1);
   game.biddingClosed = true;
@@ -86,6 +89,7 @@ Sequence TurnHandlerMorvath::PlayTricks() {
 
 Sequence TurnHandlerMorvath::PlayCard() {
   GameState& game = CurrentGame();
+  PrintLog::Warning("ThrowCardInTurn called for player: {}", game.turn);
   Seats().SetTurn(game.turn);
   const PlayingCard value = co_await PlayerAt(game.turn).ChooseCard();
 
@@ -112,6 +116,7 @@ Sequence TurnHandlerMorvath::PlayCard() {
 // Gives the trick and the turn to its winner.
 Sequence TurnHandlerMorvath::GatherTrick(int leader) {
   GameState& game = CurrentGame();
+  PrintLog::Log("4 cards thrown");
   PlayerMorvath& winner = PlayerAt(WinningSeat(game.trick, leader));
   Card& best = Deck().CardOf(WinningCard(game.trick));
   Seats().SetTurn(winner.Id);

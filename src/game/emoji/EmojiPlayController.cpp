@@ -27,7 +27,9 @@ void EmojiPlayController::EmojiToPlay(const EmojiDataGameObject& emojiToPlay, in
   if (live) live->Destroy();
   live = GetNode().Add("LiveEmoji_" + std::to_string(receiver), SpotOf(kHumanSeat));
   live->SetUnit(TableLayout::kCanvasUnit);
-  live->Attach<LiveEmoji>(emojiToPlay, (SpotOf(receiver) - SpotOf(kHumanSeat)) / TableLayout::kCanvasUnit);
+  const Vec2 way = (SpotOf(receiver) - SpotOf(kHumanSeat)) / TableLayout::kCanvasUnit;
+  auto& emoji = live->Attach<LiveEmoji>(emojiToPlay, way);
+  if (DestoryEmotesAfterPlay) emoji.ExpireAfterItsDuration();
 }
 
 void EmojiPlayController::HideAllEmojiPlayed() {

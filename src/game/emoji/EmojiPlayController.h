@@ -10,6 +10,8 @@ class EmojiPlayController : public Component {
   // Its node lies in the world.
   explicit EmojiPlayController(Ref<PanelWithTween> emojiPanel);
 
+  bool DestoryEmotesAfterPlay = true;  // Otherwise one stays until it is replaced or the round ends.
+
  private:
   void EmojiToPlay(const EmojiDataGameObject& emojiToPlay, int receiver);
   void HideAllEmojiPlayed();

@@ -27,15 +27,18 @@ LiveEmoji::LiveEmoji(EmojiDataGameObject emoji, Vec2 receiver)
       _receiver(receiver),
       _body(GetNode().Add("Body")),
       _picture(_body->Add("Picture", {}, kPictureSize).Attach<Image>(_emoji.emojiPreviewImage)) {
-  Tween().Delay(_emoji.EmojiDuration - kFadeTime).FadeTo(0, kFadeTime).OnComplete([this] {
-    GetNode().Destroy();
-  });
   for (const MovingObjectOfEmoji& part : _emoji.movingObjects) Run(MovePart(part));
   if (_emoji.IsOneStepEmoji) {
     PlayMainAnimation();
   } else {
     Run(Fly());
   }
+}
+
+void LiveEmoji::ExpireAfterItsDuration() {
+  Tween().Delay(_emoji.EmojiDuration - kFadeTime).FadeTo(0, kFadeTime).OnComplete([this] {
+    GetNode().Destroy();
+  });
 }
 
 // The body goes straight, and the picture hops and turns on top of that.

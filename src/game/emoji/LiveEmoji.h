@@ -7,6 +7,8 @@ class LiveEmoji : public Component {
  public:
   LiveEmoji(EmojiDataGameObject emoji, Vec2 receiver);  // As seen from the sender.
 
+  void ExpireAfterItsDuration();
+
  private:
   Sequence Fly();
   void PlayMainAnimation();

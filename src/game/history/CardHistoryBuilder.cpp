@@ -12,7 +12,7 @@ constexpr BoxStyle kPlate{Theme::kNightDeep.WithAlpha(0.88f), 18, Theme::kHairli
 
 Label& BuildRow(Node& panel, Suit suit) {
   const std::string name(SuitName(suit));
-  const bool red = suit == Suit::heart || suit == Suit::diamond;
+  const bool red = IsRed(suit);
   Node& row = panel.Add("Row", {0, 26 - kRowPitch * static_cast<int>(suit)});
   Node& disc = row.Add("Disc", {-118, 0}, {22, 22});
   disc.Attach<Box>(BoxStyle{kWhite, Theme::kRound});

@@ -2,13 +2,15 @@
 
 #include "core/analytics/AnalyticsData.h"
 #include "core/log/PrintLog.h"
-#include "core/log/ReportsLog.h"
+#include "core/remote/RemoteConfigHelper.h"
 #include "game/conductor/GameManagerMorvath.h"
-#include "game/history/HistoryViews.h"
 #include "game/stats/ThrownCardsHandler.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 
-ThrownCardDetailsDisplayPanel::ThrownCardDetailsDisplayPanel(View view) : _view(view) {
+ThrownCardDetailsDisplayPanel::ThrownCardDetailsDisplayPanel(View view)
+    : views({KEY_REMAINING_HISTORY_VIEW_COUNT, KEY_TOTAL_HISTORY_VIEW_COUNT,
+             &RemoteConfigHelper::ThrownCardViewTotalCount, AnalyticsData::FROM_CARD_HISTORY}),
+      _view(view) {
   auto& tracker = ThrownCardsHandler::GetInstance();
   Listen(tracker.OnCardThrown, &ThrownCardDetailsDisplayPanel::UpdateThrownCard);
   Listen(tracker.OnHistoryReset, &ThrownCardDetailsDisplayPanel::ResetThrownCardsHistory);
@@ -17,7 +19,7 @@ ThrownCardDetailsDisplayPanel::ThrownCardDetailsDisplayPanel(View view) : _view(
   Listen(view.AdButtonToUnlockHistoryPanel->OnClick, &ThrownCardDetailsDisplayPanel::OfferRefill);
 }
 
-void ThrownCardDetailsDisplayPanel::OnEnable() {
+void ThrownCardDetailsDisplayPanel::Refresh() {
   ShowViews();
   ShowRows();
   ShowWaiting(false);
@@ -35,19 +37,19 @@ void ThrownCardDetailsDisplayPanel::ResetThrownCardsHistory() {
 
 void ThrownCardDetailsDisplayPanel::DecreaseHistoryUnlockCount() {
   if (_thrown.size() == kDeckSize) PrintLog::Log("Game completed so decrease the available slots");
-  HistoryViews::Spend();
-  if (HistoryViews::Remaining() == 0) ResetThrownCardsHistory();
+  views.Spend();
+  if (views.Remaining() == 0) ResetThrownCardsHistory();
 }
 
 void ThrownCardDetailsDisplayPanel::ShowRows() {
-  const CardSpan visible = HistoryViews::Remaining() > 0 ? _thrown : CardSpan();
+  const CardSpan visible = views.Remaining() > 0 ? _thrown : CardSpan();
   for (int row = 0; row < std::ssize(_view.rows); ++row) {
     _view.rows[row]->SetText(GetUpdatedThrownCardsString(static_cast<Suit>(row), visible, style));
   }
 }
 
 void ThrownCardDetailsDisplayPanel::ShowViews() {
-  const int remaining = HistoryViews::Remaining(), total = HistoryViews::Total();
+  const int remaining = views.Remaining(), total = views.Total();
   _view.remainingViewsText->SetText(fmt::format("View Cards ({}/{})", remaining, total));
   _view.lockText->SetText(fmt::format("See thrown\n cards {} times", total));
   _view.LockPanel->SetActive(remaining == 0);
@@ -57,7 +59,7 @@ void ThrownCardDetailsDisplayPanel::ShowViews() {
 void ThrownCardDetailsDisplayPanel::OfferRefill() {
   AdConfirmativePanelMessage offer;
   offer.title = "View Cards";
-  offer.message = fmt::format("View card history for {}\nrounds by watching ad", HistoryViews::Total());
+  offer.message = fmt::format("View card history for {}\nrounds by watching ad", views.Total());
   offer.image = "icons/card_history";
   offer.canCloseWithOverlayPanel = true;
   offer.rewardAdButtonText = "Watch";
@@ -67,21 +69,7 @@ void ThrownCardDetailsDisplayPanel::OfferRefill() {
 
 void ThrownCardDetailsDisplayPanel::WatchAd() {
   ShowWaiting(true);
-  if (SkipWatchingAds) {
-    Tween().Delay(2).Call([this] { RewardAdWatched(RewardAdWatchSuccessCallback); });
-    return;
-  }
-  AdService::ShowRewardAds(*this, {.reloadIfNotLoaded = true, .source = AnalyticsData::FROM_CARD_HISTORY},
-                           [this](bool watched) { RewardAdWatched(watched); });
-  ReportsLog::AnalyticsLog("RWD_AD_ATMPT_FROM_CARD_HISTORY");
-}
-
-void ThrownCardDetailsDisplayPanel::RewardAdWatched(bool success) {
-  ShowWaiting(false);
-  if (!success) return PrintLog::Warning("Reward ad failed to watch. Failed to claim the reward");
-  HistoryViews::Refill();
-  ShowViews();
-  ShowRows();
+  views.RefillByAd(*this, [this](bool) { Refresh(); });
 }
 
 void ThrownCardDetailsDisplayPanel::ShowWaiting(bool waiting) {

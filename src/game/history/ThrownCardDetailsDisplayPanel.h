@@ -7,9 +7,13 @@
 #include "engine/draw/Label.h"
 #include "engine/widgets/Button.h"
 #include "game/history/ThrownCardsText.h"
+#include "game/scene/LimitedUses.h"
 
 class ThrownCardDetailsDisplayPanel : public Component {
  public:
+  static constexpr auto KEY_REMAINING_HISTORY_VIEW_COUNT = "thrown_card_history_view_available_count";
+  static constexpr auto KEY_TOTAL_HISTORY_VIEW_COUNT = "thrown_card_history_view_total_count";
+
   struct View {
     std::array<Ref<Label>, 4> rows;  // In the order of Suit.
     Ref<Label> remainingViewsText, lockText;
@@ -20,11 +24,12 @@ class ThrownCardDetailsDisplayPanel : public Component {
   explicit ThrownCardDetailsDisplayPanel(View view);
 
   ThrownCardsStyle style;
-  bool SkipWatchingAds = false, RewardAdWatchSuccessCallback = false;  // For trying it out without ads.
+  LimitedUses views;  // One covers one round.
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { Refresh(); }
 
+  void Refresh();
   void UpdateThrownCard(PlayingCard card);
   void ResetThrownCardsHistory();
   void DecreaseHistoryUnlockCount();
@@ -33,7 +38,6 @@ class ThrownCardDetailsDisplayPanel : public Component {
 
   void OfferRefill();
   void WatchAd();
-  void RewardAdWatched(bool success);
   void ShowWaiting(bool waiting);
 
   View _view;

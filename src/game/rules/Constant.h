@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/state/TavrinConstants.h"
 #include "game/rules/Score.h"
 #include "platform/Prefs.h"
 
@@ -31,8 +32,8 @@ inline constexpr char KEY_BACKGROUND_COLOR[] = "bgcolormaainmenu";
 inline constexpr float DefaultGameSpeed = 1.2f;
 inline constexpr float CardYOffsetForInvalidCard = -0.6f;
 
-inline int CardFrontSelectedInt() { return Prefs::GetInt("CardFrontNum"); }
-inline int CardBackSelectedInt() { return Prefs::GetInt("CardBackNum"); }
+inline int CardFrontSelectedInt() { return Prefs::GetInt(TavrinConstants::Key::KEY_FROMT_CARD_NUM); }
+inline int CardBackSelectedInt() { return Prefs::GetInt(TavrinConstants::Key::KEY_BACK_CARD_NUM); }
 
 inline bool TestMode = false;  // Set by the splash.
 

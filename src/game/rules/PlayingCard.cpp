@@ -2,10 +2,6 @@
 
 #include <array>
 
-std::string_view PlayingCard::Color() const {
-  return Type() == Suit::heart || Type() == Suit::diamond ? "red" : "black";
-}
-
 std::string_view SuitName(Suit suit) {
   constexpr std::array<std::string_view, 4> kNames{"spade", "heart", "clubs", "diamond"};
   return kNames[static_cast<int>(suit)];

@@ -11,6 +11,8 @@ enum class Suit { spade, heart, clubs, diamond };
 inline constexpr int kDeckSize = 52, kSuitSize = 13;
 inline constexpr int kAce = 1, kJack = 11, kQueen = 12, kKing = 13;  // As CardNum counts them.
 
+constexpr bool IsRed(Suit suit) { return suit == Suit::heart || suit == Suit::diamond; }
+
 struct PlayingCard {
   int Index = 0;
 
@@ -24,7 +26,7 @@ struct PlayingCard {
   constexpr int SerialNum() const { return PowerVal() - 1; }
   constexpr bool IsAce() const { return CardNum() == kAce; }
   constexpr bool IsSpade() const { return Type() == Suit::spade; }
-  std::string_view Color() const;  // "black" or "red".
+  constexpr std::string_view Color() const { return IsRed(Type()) ? "red" : "black"; }
 
   bool operator==(const PlayingCard&) const = default;
 };

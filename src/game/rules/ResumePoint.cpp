@@ -30,6 +30,8 @@ bool AreSeatsPossible(const State& state, int botProfileCount) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const PlayerStateMorvath& player = state.PlayerList[seat];
     if (player.Index != seat || !Within(player.ThrownCard, 0, kDeckSize - 1)) return false;
+    if (!Within(player.Hand, kNoBid, MaxBidOf(seat)) || !Within(player.ScoreHand, 0, kTricksPerRound))
+      return false;
     if (seat != kHumanSeat && !Within(player.BotProfileIndex, 0, botProfileCount - 1)) return false;
   }
   return true;
@@ -76,17 +78,14 @@ bool AreBidsPossible(const State& state) {
   const int made = BidsMade(state);
   for (int place = 0; place < kSeatCount; ++place) {
     const int seat = SeatAfter(FirstBidderOf(state.GameRound), place);
-    if (place < made && !Within(state.PlayerList[seat].Hand, kMinBid, MaxBidOf(seat))) return false;
+    if (place < made && state.PlayerList[seat].Hand == kNoBid) return false;
   }
   return made == kSeatCount || CardsPlayed(state) == 0;
 }
 
 bool AreTricksWonPossible(const State& state) {
   int won = 0;
-  for (const PlayerStateMorvath& player : state.PlayerList) {
-    if (!Within(player.ScoreHand, 0, kTricksPerRound)) return false;
-    won += player.ScoreHand;
-  }
+  for (const PlayerStateMorvath& player : state.PlayerList) won += player.ScoreHand;
   return won == TricksGathered(state);
 }
 

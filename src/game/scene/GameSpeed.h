@@ -6,12 +6,14 @@
 
 namespace UtilityMorvath {
 
-inline constexpr float kMinSpeed = 0.7f, kMaxSpeed = 2.2f, kFastestSpeed = 10;
+inline constexpr float MinSpeed = 0.7f, MaxSpeed = 2.2f, FastestSpeedValue = 10;
+
+inline float TopSpeed() { return Constant::TestMode ? FastestSpeedValue : MaxSpeed; }
 
 // A damaged preference must not stop the game.
 inline float StoredGameSpeed(float fallback = Constant::DefaultGameSpeed) {
   const float speed = Prefs::GetFloat(Constant::MorvathGameSpeed, fallback);
-  return speed > 0 ? std::clamp(speed, kMinSpeed, Constant::TestMode ? kFastestSpeed : kMaxSpeed) : fallback;
+  return speed > 0 ? std::clamp(speed, MinSpeed, TopSpeed()) : fallback;
 }
 
 inline void ResumeTimeScale() { Time::SetScale(StoredGameSpeed()); }

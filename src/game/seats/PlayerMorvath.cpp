@@ -54,8 +54,8 @@ Task<int> PlayerMorvath::SayHand(int predictedTricks) {
   bubbles.SetMessage(Id, "Thinking...");
   co_await Seconds(1);
   bubbles.SetMessage(Id, std::to_string(bid));
-  bubbles.AnimateTheMessageText(Id);
   co_await Seconds(Random::Range(0.2f, 0.6f));
+  bubbles.AnimateTheMessageText(Id);
   co_return bid;
 }
 

@@ -24,10 +24,8 @@ SettingsMorvath::SettingsMorvath(View view) : _view(view) {
 }
 
 void SettingsMorvath::Start() {
-  _view.speed->SetRange(UtilityMorvath::kMinSpeed,
-                        Constant::TestMode ? UtilityMorvath::kFastestSpeed : MaxSpeed);
+  _view.speed->SetRange(UtilityMorvath::MinSpeed, UtilityMorvath::TopSpeed());
   _view.speed->SetValue(UtilityMorvath::StoredGameSpeed());
-  Time::SetScale(_view.speed->Value());
   LoadTrumpCard(Prefs::GetInt(Constant::TrumpForMorvath));
 }
 

@@ -9,8 +9,6 @@
 
 class SettingsMorvath : public TablePart<SettingsMorvath> {
  public:
-  static constexpr float MaxSpeed = 2.2f;
-
   struct View {
     Ref<PanelWithTween> panel;
     Ref<Slider> speed;

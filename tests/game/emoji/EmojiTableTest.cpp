@@ -1,5 +1,6 @@
 #include "core/download/Sha256.h"
 #include "game/emoji/EmojiController.h"
+#include "game/emoji/EmojiPlayController.h"
 #include "game/seats/PlayersManagerMorvath.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
@@ -52,6 +53,11 @@ TEST_F(EmojiTableTest, AnEmojiIsChargedOnceLandsOnItsSeatAndGoes) {
   EXPECT_FALSE(Has("Emoji_tomato"));
   Wait(2);
   EXPECT_EQ(LiveCount(), 0u);
+
+  Engine::Get().Find<EmojiPlayController>()->DestoryEmotesAfterPlay = false;
+  Send("tomato", 1);
+  Wait(10);
+  EXPECT_EQ(LiveCount(), 1u);
 }
 
 TEST_F(EmojiTableTest, EveryShippedEmojiReachesItsSeatForItsPrice) {

@@ -144,6 +144,8 @@ TEST(SavedGame, RefusesGamesThatCannotHaveBeenPlayed) {
        [](State& s) { s.CurrentThrownCards[0] = s.PlayerList[0].cardList[0]; }},
       {"play without a bid", midTrick, [](State& s) { s.PlayerList[1].Hand = 0; }},
       {"bot bids eight", midTrick, [](State& s) { s.PlayerList[1].Hand = 8; }},
+      {"bid between rounds", saves.back().state, [](State& s) { s.PlayerList[0].Hand = 9; }},
+      {"tricks between rounds", saves.back().state, [](State& s) { s.PlayerList[2].ScoreHand = -1; }},
       {"bid out of turn", bidding, [](State& s) { std::swap(s.PlayerList[2].Hand, s.PlayerList[0].Hand); }},
       {"tricks won", midTrick, [](State& s) { ++s.PlayerList[0].ScoreHand; }},
       {"scores missing", midTrick, [](State& s) { s.TotalScores.clear(); }},
