@@ -1,4 +1,3 @@
-// Start-up, the loading overlay and interstitials. The other formats have files of their own.
 #include "ads/AdsController.h"
 
 #include "ads/AppFocusInformer.h"
@@ -8,21 +7,20 @@
 #include "core/state/Sessions.h"
 #include "core/timers/TaskCancellation.h"
 #include "core/timers/TaskTimeOut.h"
-#include "platform/Device.h"
 #include "player/profile/Profile.h"
-#include "ui/widgets/LoadingPanel.h"
+#include "ads/AdOverlay.h"
+#include "ads/RewardAdCounter.h"
+#include "ads/RewardedAdFlow.h"
 
 namespace {
 
 constexpr auto Key_ad_initialization = "Key_ads_initialization";
-constexpr auto Key_full_ads_showing_timeOut = "full_ad_is_being_shown";
-constexpr auto Key_loading_panel_ad_timeout = "ad_loading_timeOut_interstitial";
 constexpr float TimeoutForInterstitialAd = 3;
-constexpr float kSecondsBetweenNetworks = 3, kFullAdAfterglowSeconds = 3;
+constexpr float kSecondsBetweenNetworks = 3, kAppOpenWaitSeconds = 5;
 
 }  // namespace
 
-AdsController::AdsController(LoadingPanel& adLoadingPanel) : _adLoadingPanel(adLoadingPanel) {}
+AdsController::AdsController(LoadingPanel& adLoadingPanel) : _overlay(GetNode().Attach<AdOverlay>(adLoadingPanel)), _rewarded(GetNode().Attach<RewardedAdFlow>(*this, _adNetworksInUse, _pacing, *_overlay)) {}
 
 void AdsController::AddNetwork(AdNetworkInterface& network) { _adNetworksInUse.emplace_back(network); }
 
@@ -72,65 +70,25 @@ void AdsController::AddListenerToTheAdNetwork(AdNetworkInterface& network) {
   Listen(network.OnRecBannerAdFailedToLoad, [] { PrintLog::Log("Rectangle banner failed to load"); });
   Listen(network.OnRecBannerBeingShown, [this](bool shown) { _recBannerIsBeingShown = shown; });
 
-  Listen(network.OnRewardAdOpened, &AdsController::RewardAdOpened);
-  Listen(network.OnRewardAdClosed, &AdsController::RewardAdClosed);
-  Listen(network.OnRewardAdLoaded, &AdsController::RewardAdLoaded);
-  Listen(network.OnRewardAdLoadFailed, [] { ReportsLog::AnalyticsLog(AnalyticsData::REWARD_AD_FAILED); });
-  Listen(network.OnRewardAdRewardSuccess, &AdsController::RewardAdSuccessResult);
-
+  _rewarded->AddListenerToTheAdNetwork(network);
   Listen(network.OnAppOpenAdOpened, &AdsController::AppOpenAdsBeingShown);
   Listen(network.OnAppOpenAdClosed, [this] { AppOpenAdClosed(true); });
   Listen(network.OnAppOpenShowFailed, [this] { AppOpenAdClosed(false); });
 }
 
-AdNetworkInterface* AdsController::Choose(Readiness isReady, std::string_view name) const {
-  AdNetworkInterface* first = nullptr;
-  for (const auto& network : _adNetworksInUse) {
-    if (!((*network).*isReady)()) continue;
-    if (network->AdNetwork() == name) return network.Get();
-    if (!first) first = network.Get();
-  }
-  return first;
+// For an interstitial or an app-open ad.
+void AdsController::AwaitAd(float timeout, AdTypeEnum adShowing) {
+  _rewarded->StopWaiting();  // The overlay has one time-out, and that request is about to lose it.
+  _overlay->FullAdIsBeingShown();
+  _overlay->ShowLoadingPanel(timeout, adShowing, [this, adShowing] {
+    GiveRewardsOnRewardAdWaitTimeOut ? _overlay->Hide(adShowing) : _overlay->InformNoInternet(adShowing);
+    OnInterstitialAdClosed.Raise(false);
+  });
 }
 
-void AdsController::ResetFullAdsShowingFlag(bool force) {
-  if (_fullAdIsBeingShown && !force)
-    return TaskTimeOut::NewTimeOut(*this, Key_full_ads_showing_timeOut, kFullAdAfterglowSeconds,
-                                   [this] { _fullAdIsBeingShown = false; });
-  _fullAdIsBeingShown = false;
-  TaskTimeOut::Cancel(Key_full_ads_showing_timeOut);
-}
+bool AdsController::IsFullAdsShowing() const { return _overlay->IsFullAdsShowing(); }
 
-void AdsController::ShowLoadingPanel(float timeout, AdTypeEnum adShowing) {
-  // There is one time-out, so a rewarded ad that loses it would never get its result.
-  if (adShowing != AdTypeEnum::Rewarded && IsRewardAdAwaited()) FinishRewardAd(false);
-  _adTypeShowing = adShowing;
-  _adLoadingPanel->ShowLoadingPanel(true, "Loading Ads");
-  TaskTimeOut::NewTimeOut(*this, Key_loading_panel_ad_timeout, timeout, [this] { LoadingPanelTimeout(); });
-}
-
-// News of any other ad leaves the wait for a rewarded one alone.
-void AdsController::HideLoadingPanel() {
-  if (IsRewardAdAwaited()) return;
-  _adLoadingPanel->ShowLoadingPanel(false);
-  TaskTimeOut::Cancel(Key_loading_panel_ad_timeout);
-}
-
-void AdsController::LoadingPanelTimeout() {
-  const bool rewarded = _adTypeShowing == AdTypeEnum::Rewarded;
-  const bool forgiven = GiveRewardsOnRewardAdWaitTimeOut && (!rewarded || Device::IsOnline());
-  ResetFullAdsShowingFlag();
-  // The overlay is settled first, since whoever hears the result may ask for the next ad.
-  if (forgiven) {
-    _adLoadingPanel->ShowLoadingPanel(false);
-  } else {
-    InformNoInternet();
-  }
-  if (rewarded) return FinishRewardAd(forgiven);
-  OnInterstitialAdClosed.Raise(false);
-}
-
-void AdsController::InformNoInternet() { _adLoadingPanel->ShowNoInternetMessage(true); }
+// Interstitials
 
 bool AdsController::IsIntAdsIntervalUpForAction(GameActionsEnum action) const {
   const AdPacing::Progress progress{Sessions::SessionCount(),
@@ -150,7 +108,7 @@ bool AdsController::CanShowAdsAt(GameActionsEnum action) {
 }
 
 bool AdsController::IsAnyInterstitialAdsLoaded() {
-  return Choose(&AdNetworkInterface::IsInterstitialAdLoaded);
+  return _adNetworksInUse.Choose(&AdNetworkInterface::IsInterstitialAdLoaded);
 }
 
 void AdsController::LoadInterstitialAdsIfNotLoaded() {
@@ -170,7 +128,7 @@ void AdsController::ShowInterstitialAds(const std::string& network, bool forRoun
   if (!IsIntAdsIntervalUpForAction(TavrinConstants::LastGameAction))
     return refuse("time interval for interstitial ad is not complete yet.");
 
-  auto* chosen = Choose(forRoundComplete ? &AdNetworkInterface::IsInterstitialAdLoadedForRound
+  auto* chosen = _adNetworksInUse.Choose(forRoundComplete ? &AdNetworkInterface::IsInterstitialAdLoadedForRound
                                          : &AdNetworkInterface::IsInterstitialAdLoaded,
                         network);
   if (!chosen) {
@@ -180,26 +138,19 @@ void AdsController::ShowInterstitialAds(const std::string& network, bool forRoun
   }
   if (chosen->AdNetwork() == network)
     ReportsLog::AnalyticsLog("interstitial_ad_showing", "adnetwork", network);
-  FullAdIsBeingShown();
-  ShowLoadingPanel(TimeoutForInterstitialAd, AdTypeEnum::Intrestitial);
+  AwaitAd(TimeoutForInterstitialAd, AdTypeEnum::Intrestitial);
   forRoundComplete ? chosen->ShowInterstitialAdForRound() : chosen->ShowInterstitialAd();
 }
 
-// The afterglow of an earlier ad must not clear the flag under this one.
-void AdsController::FullAdIsBeingShown() {
-  TaskTimeOut::Cancel(Key_full_ads_showing_timeOut);
-  _fullAdIsBeingShown = true;
-}
-
 void AdsController::InterstitialAdOpened() {
-  HideLoadingPanel();
+  _overlay->Hide(AdTypeEnum::Intrestitial);
   OnInterstitialAdOpened.Raise();
 }
 
 void AdsController::InterstitialAdClosed() {
   ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_CLOSED);
-  ResetFullAdsShowingFlag();
-  HideLoadingPanel();
+  _overlay->ResetFullAdsShowingFlag();
+  _overlay->Hide(AdTypeEnum::Intrestitial);
   _pacing.ResetAdsLoadingTime(_adRules, Clock::LocalNow());
   OnInterstitialAdClosed.Raise(true);
 }
@@ -218,9 +169,86 @@ void AdsController::InterstitialAdFailedToShow(const std::string& reason) {
 
 // Loads also fail in the background, while the overlay belongs to another kind of ad.
 void AdsController::InterstitialAdFailed() {
-  if (_adTypeShowing == AdTypeEnum::Intrestitial) {
-    ResetFullAdsShowingFlag();
-    HideLoadingPanel();
+  if (_overlay->BelongsTo(AdTypeEnum::Intrestitial)) {
+    _overlay->ResetFullAdsShowingFlag();
+    _overlay->Hide(AdTypeEnum::Intrestitial);
   }
   OnInterstitialAdClosed.Raise(false);
+}
+
+// Rewarded ads
+
+void AdsController::StartRewardAd(const RewardAdRequest& request, RewardResult finish) {
+  _rewarded->Show(request, std::move(finish));
+}
+
+bool AdsController::IsRewardAdLoaded(bool anyAd) const {
+  const auto& name = _adRules.adNetworks.rewardAd;
+  const auto* ready = _adNetworksInUse.Choose(&AdNetworkInterface::IsRewardAdLoaded, name);
+  return ready && (anyAd || ready->AdNetwork() == name);
+}
+
+void AdsController::LoadRewardAdIfNotLoaded() {
+  for (const auto& network : _adNetworksInUse) network->LoadRewardAdIfNotLoaded();
+}
+
+bool AdsController::IsRewardAdsLimitReached() const {
+  return RewardAdCounter::ViewedToday() >= _adRules.rewardedAdsLimitPerDay;
+}
+
+int AdsController::GetCurrencyForAdReward(ECurrency currency) {
+  CurrencyType = currency;
+  return _adRules.RewardFor(currency);
+}
+
+// Banners
+
+std::string AdsController::NetworkOrDefault(const std::string& name) const {
+  return name.empty() ? NameOf(_defaultAdNetworkTypeEnum) : name;
+}
+
+void AdsController::ShowBannerAd(GameBannerAdPosition position) {
+  HideBannerAd();
+  if (!_adRules.adPlacements.banner.show) return;
+  CanShowBannerAd = true;
+  const auto name = NetworkOrDefault(_adRules.adNetworks.bannerAd);
+  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsBannerAdLoaded, name)) network->ShowBannerAd(position);
+}
+
+void AdsController::HideBannerAd() {
+  CanShowBannerAd = false;
+  for (const auto& network : _adNetworksInUse) network->HideBannerAd();
+}
+
+bool AdsController::IsRecBannerAdLoaded() const {
+  return _adRules.adPlacements.rec_banner.show && _adNetworksInUse.Choose(&AdNetworkInterface::IsRecBannerAdLoaded);
+}
+
+void AdsController::ShowRecBannerAd(GameBannerAdPosition position) {
+  HideRecBannerAd();
+  if (!_adRules.adPlacements.rec_banner.show) return;
+  const auto name = NetworkOrDefault(_adRules.adNetworks.rec_banner);
+  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsRecBannerAdLoaded, name))
+    network->ShowRecBannerAd(position);
+}
+
+void AdsController::HideRecBannerAd() {
+  for (const auto& network : _adNetworksInUse) network->HideRecBannerAd();
+}
+
+// App-open ads
+
+void AdsController::ShowAppOpenAd() {
+  if (!IsInterstitialAdsTimeGapUp() || IsFullAdsShowing() || _rewarded->IsUnderWay()) return;
+  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsAppOpenAdLoaded)) network->ShowAppOpenAds();
+}
+
+void AdsController::AppOpenAdsBeingShown() {
+  AwaitAd(kAppOpenWaitSeconds, AdTypeEnum::AppOpen);
+}
+
+void AdsController::AppOpenAdClosed(bool adWasShown) {
+  if (adWasShown) _pacing.ResetAdsLoadingTime(_adRules, Clock::LocalNow());
+  _overlay->ResetFullAdsShowingFlag(true);
+  _overlay->Hide(AdTypeEnum::AppOpen);
 }

@@ -1,23 +1,21 @@
 // The one door to advertising. It lives from the splash on; where GetInstance gives none, skip the ad.
 // A feature asks for a rewarded ad with its source and its own callback, which is called exactly once:
 //
-//   AdsController::ShowRewardAds(*this, {.reloadIfNotLoaded = true, .source =
-//   AnalyticsData::FROM_CARD_HISTORY},
+//   AdsController::ShowRewardAds(*this, {.source = AnalyticsData::FROM_SPIN_WHEEL},
 //                                [this](bool watched) { ... });
 //
 // That call needs no instance. It and the static result events are declared in AdService.
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "ads/AdNetworkInterface.h"
+#include "ads/AdNetworkList.h"
 #include "ads/AdPacing.h"
 #include "core/analytics/AnalyticsData.h"
 #include "core/bridges/AdService.h"
 #include "core/util/Singleton.h"
 
+class AdOverlay;
 class LoadingPanel;
+class RewardedAdFlow;
 
 class AdsController : public Component, public AdService, public Singleton<AdsController> {
  public:
@@ -66,7 +64,7 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   // App-open ads.
   void ShowAppOpenAd();
   bool IsInterstitialAdsTimeGapUp() const { return _pacing.AllowsAppOpenAd(Clock::LocalNow()); }
-  bool IsFullAdsShowing() const { return _fullAdIsBeingShown; }  // Also for three seconds after one.
+  bool IsFullAdsShowing() const;  // Also for three seconds after one.
 
   bool IsTestMode = false, IsDebugMode = false;
   bool GiveRewardsOnRewardAdWaitTimeOut = false;
@@ -74,29 +72,12 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   bool CanShowBannerAd = false;
 
  private:
-  using Readiness = bool (AdNetworkInterface::*)() const;
-
-  // The rewarded ad that has been asked for and has no result yet.
-  struct RewardShow {
-    RewardAdTypeEnum type;
-    RewardResult finish;
-    bool awaitsLoad = false, opened = false, earned = false;
-  };
-
   void Start() override;
   void OnDestroy() override;
   void RemoteDataFetched();
   Sequence StartNetworks();
   void AddListenerToTheAdNetwork(AdNetworkInterface& network);
-  // The named network if it is ready, else the first that is, else null.
-  AdNetworkInterface* Choose(Readiness isReady, std::string_view name = {}) const;
-
-  void FullAdIsBeingShown();
-  void ResetFullAdsShowingFlag(bool force = false);
-  void ShowLoadingPanel(float timeout, AdTypeEnum adShowing);
-  void HideLoadingPanel();
-  void LoadingPanelTimeout();
-  void InformNoInternet();
+  void AwaitAd(float timeout, AdTypeEnum adShowing);
 
   bool CanShowAdsAt(GameActionsEnum action);
   void InterstitialAdOpened();
@@ -106,26 +87,17 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   void InterstitialAdFailed();
 
   void StartRewardAd(const RewardAdRequest& request, RewardResult finish) override;
-  void TryRewardAd(bool reloadIfNotLoaded);
-  bool IsRewardAdAwaited() const { return _rewardShow && !_rewardShow->opened; }
-  void RewardAdLoaded();
-  void RewardAdOpened();
-  void RewardAdSuccessResult(bool successfullyWatched);
-  void RewardAdClosed();
-  void CompleteRewardAd();
-  void FinishRewardAd(bool watched);
 
   std::string NetworkOrDefault(const std::string& name) const;
   void AppOpenAdsBeingShown();
   void AppOpenAdClosed(bool adWasShown);
 
-  Ref<LoadingPanel> _adLoadingPanel;
-  std::vector<Ref<AdNetworkInterface>> _adNetworksInUse;
+  AdNetworkList _adNetworksInUse;
   AdNetworkTypeEnum _defaultAdNetworkTypeEnum = AdNetworkTypeEnum::applovin;
   AdRules _adRules;
   AdPacing _pacing{Clock::LocalNow()};
-  std::optional<RewardShow> _rewardShow;
-  AdTypeEnum _adTypeShowing = AdTypeEnum::Intrestitial;
-  bool _init = false, _fullAdIsBeingShown = false;
+  Ref<AdOverlay> _overlay;
+  Ref<RewardedAdFlow> _rewarded;
+  bool _init = false;
   bool _bannerIsBeingShown = false, _recBannerIsBeingShown = false;
 };

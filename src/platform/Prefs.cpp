@@ -27,4 +27,6 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Table().Se
 bool Prefs::HasKey(std::string_view key) { return Table().Find(key); }
 void Prefs::DeleteKey(std::string_view key) { Table().Erase(key); }
 
+bool Prefs::WereLost() { return Store::Get().preferencesLost; }
+
 const std::map<std::string, Prefs::Value, std::less<>>& Prefs::All() { return Table().rows; }

@@ -20,6 +20,8 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 
+bool WereLost();  // This start found the store of an earlier one, but nothing readable in it.
+
 using Value = std::variant<int, float, std::string>;
 const std::map<std::string, Value, std::less<>>& All();
 

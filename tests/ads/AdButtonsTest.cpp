@@ -64,6 +64,8 @@ TEST_F(AdButtonsTest, AChainSlotOpensTheCollectPanelAndLocksItself) {
   EXPECT_EQ(claims, (std::vector{true, false}));
 
   slot.SetValues(3, ECurrency::coin, 400, true);
+  slot.SetRewardDetails(1);
+  EXPECT_EQ(Text("Amount"), "400");
   slot.LockUnlockRewards(false);
   Tap("ClaimButton");
   ASSERT_EQ(panels.size(), 2);
@@ -88,6 +90,23 @@ TEST_F(AdButtonsTest, TheGeneralButtonWaitsForAnAdAndItsCountdown) {
   Tap("RewardedAdButton");
   WatchRewardedAd();
   EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(AdButtonsTest, TheGeneralButtonCanHideUntilThereIsAnAdAndLeadToTheFreeRewards) {
+  int requests = 0;
+  asker.Listen(RewardedAdButton::OnFreeRewardsRequested, [&] { ++requests; });
+  auto& button = BuildRewardedAdButton(Root(), {}, {.HideAtFirstIfNoAds = true, .ConfirmBeforeShowingAds = true});
+  Frames(2);
+  EXPECT_FALSE(Has("RewardedAdButton"));
+  StartAds();
+  button.SetAdsLimitCount(3);
+  EXPECT_EQ(Text("Limit"), "3");
+  button.SetAdsLimitCount(0);
+  EXPECT_FALSE(Has("Limit"));
+  Tap("RewardedAdButton");
+  Wait(1);
+  EXPECT_EQ(requests, 1);
+  EXPECT_FALSE(Has("RewardedAd"));
 }
 
 }  // namespace

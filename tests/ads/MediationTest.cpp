@@ -1,6 +1,8 @@
 #include "ads/AdsTest.h"
 #include "core/Settings.h"
 #include "core/log/PrintLog.h"
+#include "platform/AppServices.h"
+#include "platform/Files.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -127,6 +129,24 @@ TEST_F(MediationTest, DebugModeOpensTheDebugger) {
   EXPECT_TRUE(ShowsText("REWARDED: ready") && ShowsText("BANNER: no ad"));
   Tap("CloseButton");
   ExpectNothingLeftBehind(false);
+}
+
+TEST_F(MediationTest, AnImpressionIsReportedWithTheUnitOfItsFormat) {
+  Settings::Get().ads.rewardedUnitId = "unit-7";
+  AppServices::Start();
+  AppServices::SetAnalyticsCollectionEnabled(true);
+  StartAds();
+  AdsController::ShowRewardAds(asker, {});
+  WatchRewardedAd();
+  const std::string journal = Files::Read(AppServices::kJournalFile).value_or("");
+  EXPECT_THAT(journal, testing::ContainsRegex("ad_impression.*AppLovin.*House.*unit-7.*REWARDED.*USD"));
+}
+
+TEST_F(MediationTest, NoNetworkHasAnInterstitialForARound) {
+  StartAds();
+  ASSERT_TRUE(ads.CanShowAdsAtGameEnd());
+  ads.ShowInterstitialAds("applovin", true);
+  EXPECT_EQ(events, Texts{"unseen"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ads/AdsTest.h"
 #include "platform/Prefs.h"
+#include "ui/panels/ScenePanelsManager.h"
 #include "player/profile/Profile.h"
 
 namespace {
@@ -114,6 +115,45 @@ TEST_F(RewardedAdTest, TheLimitStartsAgainEachDay) {
     VirtualDevice::ShiftClock(14 * 3600);
   }
   EXPECT_EQ(Prefs::GetInt("key_reward_ad_view_count"), 4);
+}
+
+TEST_F(RewardedAdTest, AWaitThatRunsOutIsForgivenOnlyWhenSetToAndOnline) {
+  ScriptOf(AdFormat::Rewarded).fills = false;
+  ads.GiveRewardsOnRewardAdWaitTimeOut = true;
+  StartAds();
+  for (const bool online : {true, false}) {
+    AdsController::ShowRewardAds(asker, {});
+    VirtualDevice::SetOnline(online);
+    Wait(8);
+    ExpectNothingLeftBehind(!online);
+  }
+  EXPECT_EQ(events, (Texts{"won", "lost"}));
+}
+
+TEST_F(RewardedAdTest, TheBackKeyClosesTheNoticeAndNeverReachesTheScene) {
+  ScriptOf(AdFormat::Rewarded).fills = false;
+  StartAds();
+  Root().Attach<ScenePanelsManager>();
+  asker.Listen(PanelsHandlerEvent::OnRequestExitPanelOpen, [] { ADD_FAILURE() << "The scene got the key"; });
+  AdsController::ShowRewardAds(asker, {});
+  Wait(1);
+  Back();
+  Wait(7);
+  EXPECT_TRUE(ShowsText("No internet"));
+  Back();
+  ExpectNothingLeftBehind(false);
+}
+
+TEST_F(RewardedAdTest, AnInterstitialEndsTheWaitForOne) {
+  ScriptOf(AdFormat::Rewarded).fills = false;
+  ScriptOf(AdFormat::Interstitial).closesAfter = 1;
+  StartAds();
+  AdsController::ShowRewardAds(asker, {});
+  ASSERT_TRUE(ads.CanShowAdsAtGameEnd());
+  ads.ShowInterstitialAds("applovin", false);
+  Wait(10);
+  EXPECT_EQ(events, (Texts{"lost", "opened", "seen"}));
+  ExpectNothingLeftBehind(false);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST_F(AchievementFlowTest, TricksCompleteAnAchievementWhoseToastShowsAndWhosePr
   WithData([] { Prefs::DeleteKey(kSavedGameKey); });
   Start();
   OpenPanel();
-  EXPECT_TRUE(ShowsText("10 / 10"));
   EXPECT_TRUE(CanTap("BtnClaim"));
 }
 

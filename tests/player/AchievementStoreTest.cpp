@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "AchievementFixtures.h"
@@ -144,6 +145,21 @@ TEST_F(AchievementStoreTest, ADamagedFileIsKeptAsideAndTheShippedListUsed) {
   Report("games_won", 1);
   EXPECT_EQ(completions.size(), 1u);
   EXPECT_TRUE(dataDir.Has(std::string(kFile) + ".damaged"));
+}
+
+TEST_F(AchievementStoreTest, ProgressOutlivesDamagedPreferencesButNotAReset) {
+  store->AddNewAchievementData(Goal("many", "review", 50));
+  Report("review", 30);
+  Quit();
+  std::ofstream(dataDir.Path() + "/preferences.db") << "not a database";
+  Relaunch();
+  EXPECT_EQ(Obtained("many"), 30);
+  Relaunch();
+  EXPECT_EQ(Obtained("many"), 30);
+
+  Prefs::SetInt("reset", 1);
+  Relaunch();
+  EXPECT_EQ(Obtained("many"), 0);
 }
 
 }  // namespace

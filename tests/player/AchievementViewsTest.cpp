@@ -85,7 +85,8 @@ TEST_F(AchievementViewsTest, ThePanelListsClaimsAndThenEachCategorysNextGoal) {
   Wait(3);
   Open(panel);
   EXPECT_THAT(Texts("TxtTitle"), ElementsAre("Do one", "Do tricks", "Do ten"));
-  EXPECT_THAT(Texts("TxtProgress"), ElementsAre("1 / 1", "0 / 7", "5 / 10"));
+  EXPECT_THAT(Texts("TxtAchievedValue"), ElementsAre("1", "0", "5"));
+  EXPECT_THAT(Texts("TxtTargetValue"), ElementsAre("1", "7", "10"));
   EXPECT_FALSE(Has("TxtGemValue"));
 
   // This scene has nothing that flies rewards, and they arrive all the same.

@@ -6,6 +6,7 @@
 #include "player/profile/Profile.h"
 #include "support/EngineTest.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
+#include "player/profile/ProfileUpdaters.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(PlayerViewsTest, TheHeaderFollowsTheProfile) {
   EXPECT_EQ(Text("Level"), "2");
   EXPECT_FLOAT_EQ(Root().Find("XpBar")->Find("Bar")->Get<Box>()->Fill(), 0.5f);
 
-  const std::pair<std::string, std::string> names[] = {{"Sixteen letters!", "Sixteen letters!"},
+  const std::pair<std::string, std::string> names[] = {{"Sixteen letters!", "Sixteen letters!"}, {"Fifteen_letters🐲", "Fifteen_letters"},
                                                        {"Alexandria Valentine", "Alexandria"},
                                                        {" lexandria Valentine", " lexandria Valen"},
                                                        {"ééééééééééééééééééé", "éééééééééééééééé"}};
@@ -85,6 +86,29 @@ TEST_F(PlayerViewsTest, TheDeveloperPanelGrantsCoinsXpAndLevels) {
        {"BtnLevelDown", "BtnLevelUp", "BtnLevelUp", "BtnLevel", "XpMultiplier", "BtnGetXp"})
     Tap(button);
   EXPECT_EQ(Profile::GetPlayerStats(EPlayerStats::xp), 400 + 10 * 50);
+}
+
+TEST_F(PlayerViewsTest, ACounterPunchesUnlessToldNotTo) {
+  const Node& pill = *Root().Find("CoinBalance")->Find("Pill");
+  for (const bool animates : {false, true}) {
+    Currency::SetCurrencyAnimateState(animates);
+    Currency::IncreaseCurrency(ECurrency::coin, 1);
+    Frames(2);
+    EXPECT_EQ(pill.Scale() != Vec2(1, 1), animates);
+  }
+}
+
+TEST_F(PlayerViewsTest, AStatisticFollowsTheProfileOnlyIfItIsAHeadlineCount) {
+  BuildPlayerStat(Root().Add("Won"), EPlayerStats::games_won);
+  auto& lost = *BuildPlayerStat(Root().Add("Lost"), EPlayerStats::coins_lost).GetNode().Get<PlayerStatsUpdater>();
+  Profile::IncreasePlayerStats(EPlayerStats::games_won, 7);
+  Profile::IncreasePlayerStats(EPlayerStats::coins_lost, 8);
+  Wait(3);
+  EXPECT_EQ(Text("Won") + Text("Lost"), "70");
+  lost.UpdateValue("coins_lost", 9);
+  lost.UpdateValue("games_won", 3);
+  Wait(3);
+  EXPECT_EQ(Text("Lost"), "9");
 }
 
 }  // namespace

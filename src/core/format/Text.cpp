@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/draw/Utf8.h"
+
 namespace Text {
 namespace {
 
@@ -24,9 +26,12 @@ std::string_view Trim(std::string_view text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string_view Left(std::string_view text, int characters) {
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if ((text[i] & 0xc0) != 0x80 && characters-- <= 0) return text.substr(0, i);
+std::string_view Left(std::string_view text, int length) {
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t kept = text.size() - rest.size();
+    length -= Utf8::Take(rest) > 0xffff ? 2 : 1;
+    if (length < 0) return text.substr(0, kept);
+  }
   return text;
 }
 

@@ -11,7 +11,7 @@ namespace Text {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
-std::string_view Left(std::string_view text, int characters);
+std::string_view Left(std::string_view text, int length);  // In UTF-16 units, but never half a character.
 
 // The whole text as a bool, an int, an int64_t or a finite float, with blanks around it allowed.
 template <class T>

@@ -33,7 +33,9 @@ bool Store::Table::Erase(std::string_view key) {
 }
 
 Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
+  const bool existed = Disk::Exists(_path);
   Load();
+  preferencesLost = existed && preferences.rows.empty();
   Flush();
   current = this;
 }

@@ -31,6 +31,7 @@ class Store {
   const DataDirectory directory;
   Table preferences;
   Table journal;  // File name to content.
+  bool preferencesLost = false;
 
  private:
   void Load();

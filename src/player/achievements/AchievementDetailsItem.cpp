@@ -58,7 +58,8 @@ void AchievementDetailsItem::SetUnlockState(bool isUnlocked, bool isClaimed) {
 }
 
 void AchievementDetailsItem::SetProgress(int achievedValue, int targetValue) {
-  _view.TxtProgress->SetText(fmt::format("{} / {}", achievedValue, targetValue));
+  _view.TxtAchievedValue->SetText(std::to_string(achievedValue));
+  _view.TxtTargetValue->SetText(std::to_string(targetValue));
   _view.SliderProgress->SetFill(targetValue == 0 ? 1 : static_cast<float>(achievedValue) / targetValue);
 }
 

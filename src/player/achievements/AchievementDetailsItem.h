@@ -12,7 +12,7 @@ class AchievementDetailsItem : public Component {
     Ref<Image> picture;
     Ref<Label> heading, TxtTitle;
     Ref<Box> SliderProgress;
-    Ref<Label> TxtProgress;
+    Ref<Label> TxtAchievedValue, TxtTargetValue;
     RewardAmounts amounts;
     Ref<Button> BtnClaim, BtnGo;
     Ref<Node> BgCompletedIndicator, TxtClaimed;

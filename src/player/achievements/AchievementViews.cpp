@@ -13,6 +13,7 @@ namespace {
 // The ribbon stays below the counters that rewards fly to, and a cut-off row shows that the list scrolls.
 constexpr Vec2 kPanelSize{1040, 524}, kRowSize{964, 92}, kTileSize{230, 192};
 constexpr TextStyle kDetail{.size = 21, .color = Theme::kMuted};
+constexpr TextStyle kCount{.size = 18, .shadow = kBlack.WithAlpha(0.55f)};
 
 Image& AddBadge(Node& parent, Vec2 position, float size) {
   return Kit::Portrait(parent.Add("Badge", position, {size, size}), {}, Theme::kAccent);
@@ -39,15 +40,19 @@ AchievementDetailsItem& BuildRow(Node& list) {
   constexpr Vec2 kAction{394, 0}, kActionSize{140, 60};
   constexpr float kMiddle = 150;
   Node& track = row.Add("Progress", {kMiddle, -20}, {300, 26});
+  Box& bar = Kit::ProgressBar(track);
+  track.Add("Slash").Attach<Label>("/", kCount);
+  const auto addCount = [&](const char* name, float x, Align align) -> Label& {
+    return track.Add(name, {x, 0}, {130, 26}).Attach<Label>("", Theme::Aligned(kCount, align));
+  };
 
   return row.Attach<AchievementDetailsItem>(AchievementDetailsItem::View{
       .picture = AddBadge(row, {-432, 0}, 72),
       .heading = addText("Heading", 17, Theme::Sized(Theme::kText, 28)),
       .TxtTitle = addText("TxtTitle", -18, kDetail),
-      .SliderProgress = Kit::ProgressBar(track),
-      .TxtProgress = track.Add("TxtProgress")
-                         .Stretch({12, 0, 12, 0})
-                         .Attach<Label>("", TextStyle{.size = 18, .shadow = kBlack.WithAlpha(0.55f)}),
+      .SliderProgress = bar,
+      .TxtAchievedValue = addCount("TxtAchievedValue", -75, Align::Right),
+      .TxtTargetValue = addCount("TxtTargetValue", 75, Align::Left),
       .amounts = RewardAmounts(row.Add("Rewards", {kMiddle, 18})),
       .BtnClaim = Kit::TextButton(row.Add("BtnClaim", kAction, kActionSize), "Claim"),
       .BtnGo = Kit::TextButton(row.Add("BtnGo", kAction, kActionSize), "Go", Kit::Tone::Blue),

@@ -4,7 +4,7 @@
 
 #include "core/log/PrintLog.h"
 #include "core/storage/FileCRUD.h"
-#include "platform/Prefs.h"
+#include "player/ResetFlag.h"
 #include "player/rewards/RewardItemList.h"
 
 namespace {
@@ -33,14 +33,14 @@ void AchievementsManager::Init(bool triggerInformingEvents) {
   for (auto& shipped : GetShippedAchievementData()) _achievementList.AddOnce(std::move(shipped));
   for (auto& saved : GetSavedAchievementData()) _achievementList.ReplaceOrAddAsNew(std::move(saved));
 
-  const bool reset = Prefs::GetInt(kResetKey, 1) == 1;
-  if (reset) Prefs::SetInt(kResetKey, 0);
+  const bool reset = TakeResetFlag(kResetKey);
   for (const AchievementRef& record : GetAllAchievementsData()) {
     RewardItemList::Get().Resolve(record->rewards);
     if (reset && !record->item.identifier.empty()) record->Reset();
   }
   Regroup();
   if (triggerInformingEvents) InformAchievementListIsUpdated();
+  PrintLog::Warning("Not obtained from server. so halting");
 }
 
 void AchievementsManager::RemoveAllListeners() {

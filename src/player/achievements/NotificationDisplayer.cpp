@@ -1,6 +1,6 @@
 #include "player/achievements/NotificationDisplayer.h"
 
-#include "engine/draw/Utf8.h"
+#include "core/format/Text.h"
 #include "player/achievements/AchievementDataHandler.h"
 #include "ui/audio/MainAudioManager.h"
 
@@ -27,12 +27,8 @@ void NotificationDisplayer::EnqueueMyNotifications(const std::string& notificati
 }
 
 std::string NotificationDisplayer::FitText(std::string_view inputString, int length) {
-  for (std::string_view rest = inputString; !rest.empty();) {
-    const std::size_t kept = inputString.size() - rest.size();
-    length -= Utf8::Take(rest) > 0xffff ? 2 : 1;
-    if (length < 0) return std::string(inputString.substr(0, kept)) + " ...";
-  }
-  return std::string(inputString);
+  const std::string kept(Text::Left(inputString, length));
+  return kept == inputString ? kept : kept + " ...";
 }
 
 Sequence NotificationDisplayer::ShowMyNotifications() {

@@ -4,7 +4,7 @@
 
 #include "core/log/PrintLog.h"
 #include "core/storage/FileCRUD.h"
-#include "platform/Prefs.h"
+#include "player/ResetFlag.h"
 
 namespace {
 
@@ -19,10 +19,9 @@ std::optional<std::vector<InventoryData>> ParseFile(std::string_view text) {
 
 InventoryManager::InventoryManager(const InventoryDataList& asset) {
   for (const auto& item : asset.InventoryList) AddInventoryItemOnce(item);
-  if (Prefs::GetInt(Key_Reset, 1) == 1) {
+  if (TakeResetFlag(Key_Reset)) {
     FileCRUD::DeleteFile(KEY_Inventory_Data_store);
     for (const auto& item : _items) item->Reset();
-    Prefs::SetInt(Key_Reset, 0);
   } else {
     MergeSavedInventoryData();
   }
