@@ -1,6 +1,9 @@
 #include "ads/AdsController.h"
 
+#include "ads/AdOverlay.h"
 #include "ads/AppFocusInformer.h"
+#include "ads/RewardAdCounter.h"
+#include "ads/RewardedAdFlow.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "core/remote/RemoteConfigHelper.h"
@@ -8,9 +11,6 @@
 #include "core/timers/TaskCancellation.h"
 #include "core/timers/TaskTimeOut.h"
 #include "player/profile/Profile.h"
-#include "ads/AdOverlay.h"
-#include "ads/RewardAdCounter.h"
-#include "ads/RewardedAdFlow.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ constexpr float kSecondsBetweenNetworks = 3, kAppOpenWaitSeconds = 5;
 
 }  // namespace
 
-AdsController::AdsController(LoadingPanel& adLoadingPanel) : _overlay(GetNode().Attach<AdOverlay>(adLoadingPanel)), _rewarded(GetNode().Attach<RewardedAdFlow>(*this, _adNetworksInUse, _pacing, *_overlay)) {}
+AdsController::AdsController(LoadingPanel& adLoadingPanel)
+    : _overlay(GetNode().Attach<AdOverlay>(adLoadingPanel)),
+      _rewarded(GetNode().Attach<RewardedAdFlow>(*this, _adNetworksInUse, _pacing, *_overlay)) {}
 
 void AdsController::AddNetwork(AdNetworkInterface& network) { _adNetworksInUse.emplace_back(network); }
 
@@ -128,9 +130,10 @@ void AdsController::ShowInterstitialAds(const std::string& network, bool forRoun
   if (!IsIntAdsIntervalUpForAction(TavrinConstants::LastGameAction))
     return refuse("time interval for interstitial ad is not complete yet.");
 
-  auto* chosen = _adNetworksInUse.Choose(forRoundComplete ? &AdNetworkInterface::IsInterstitialAdLoadedForRound
-                                         : &AdNetworkInterface::IsInterstitialAdLoaded,
-                        network);
+  auto* chosen =
+      _adNetworksInUse.Choose(forRoundComplete ? &AdNetworkInterface::IsInterstitialAdLoadedForRound
+                                               : &AdNetworkInterface::IsInterstitialAdLoaded,
+                              network);
   if (!chosen) {
     OnInterstitialAdClosed.Raise(false);
     if (LoadInterstitialAdsOnDemandOnly) LoadInterstitialAdsIfNotLoaded();
@@ -212,7 +215,8 @@ void AdsController::ShowBannerAd(GameBannerAdPosition position) {
   if (!_adRules.adPlacements.banner.show) return;
   CanShowBannerAd = true;
   const auto name = NetworkOrDefault(_adRules.adNetworks.bannerAd);
-  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsBannerAdLoaded, name)) network->ShowBannerAd(position);
+  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsBannerAdLoaded, name))
+    network->ShowBannerAd(position);
 }
 
 void AdsController::HideBannerAd() {
@@ -221,7 +225,8 @@ void AdsController::HideBannerAd() {
 }
 
 bool AdsController::IsRecBannerAdLoaded() const {
-  return _adRules.adPlacements.rec_banner.show && _adNetworksInUse.Choose(&AdNetworkInterface::IsRecBannerAdLoaded);
+  return _adRules.adPlacements.rec_banner.show &&
+         _adNetworksInUse.Choose(&AdNetworkInterface::IsRecBannerAdLoaded);
 }
 
 void AdsController::ShowRecBannerAd(GameBannerAdPosition position) {
@@ -240,12 +245,11 @@ void AdsController::HideRecBannerAd() {
 
 void AdsController::ShowAppOpenAd() {
   if (!IsInterstitialAdsTimeGapUp() || IsFullAdsShowing() || _rewarded->IsUnderWay()) return;
-  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsAppOpenAdLoaded)) network->ShowAppOpenAds();
+  if (auto* network = _adNetworksInUse.Choose(&AdNetworkInterface::IsAppOpenAdLoaded))
+    network->ShowAppOpenAds();
 }
 
-void AdsController::AppOpenAdsBeingShown() {
-  AwaitAd(kAppOpenWaitSeconds, AdTypeEnum::AppOpen);
-}
+void AdsController::AppOpenAdsBeingShown() { AwaitAd(kAppOpenWaitSeconds, AdTypeEnum::AppOpen); }
 
 void AdsController::AppOpenAdClosed(bool adWasShown) {
   if (adWasShown) _pacing.ResetAdsLoadingTime(_adRules, Clock::LocalNow());

@@ -95,7 +95,8 @@ TEST_F(AdButtonsTest, TheGeneralButtonWaitsForAnAdAndItsCountdown) {
 TEST_F(AdButtonsTest, TheGeneralButtonCanHideUntilThereIsAnAdAndLeadToTheFreeRewards) {
   int requests = 0;
   asker.Listen(RewardedAdButton::OnFreeRewardsRequested, [&] { ++requests; });
-  auto& button = BuildRewardedAdButton(Root(), {}, {.HideAtFirstIfNoAds = true, .ConfirmBeforeShowingAds = true});
+  auto& button =
+      BuildRewardedAdButton(Root(), {}, {.HideAtFirstIfNoAds = true, .ConfirmBeforeShowingAds = true});
   Frames(2);
   EXPECT_FALSE(Has("RewardedAdButton"));
   StartAds();

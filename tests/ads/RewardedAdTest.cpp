@@ -1,7 +1,7 @@
 #include "ads/AdsTest.h"
 #include "platform/Prefs.h"
-#include "ui/panels/ScenePanelsManager.h"
 #include "player/profile/Profile.h"
+#include "ui/panels/ScenePanelsManager.h"
 
 namespace {
 

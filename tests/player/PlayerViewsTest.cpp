@@ -4,9 +4,9 @@
 #include "player/bootstrap/TavrinOfflinePlugins.h"
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
+#include "player/profile/ProfileUpdaters.h"
 #include "support/EngineTest.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
-#include "player/profile/ProfileUpdaters.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -44,7 +44,8 @@ TEST_F(PlayerViewsTest, TheHeaderFollowsTheProfile) {
   EXPECT_EQ(Text("Level"), "2");
   EXPECT_FLOAT_EQ(Root().Find("XpBar")->Find("Bar")->Get<Box>()->Fill(), 0.5f);
 
-  const std::pair<std::string, std::string> names[] = {{"Sixteen letters!", "Sixteen letters!"}, {"Fifteen_letters🐲", "Fifteen_letters"},
+  const std::pair<std::string, std::string> names[] = {{"Sixteen letters!", "Sixteen letters!"},
+                                                       {"Fifteen_letters🐲", "Fifteen_letters"},
                                                        {"Alexandria Valentine", "Alexandria"},
                                                        {" lexandria Valentine", " lexandria Valen"},
                                                        {"ééééééééééééééééééé", "éééééééééééééééé"}};
@@ -93,14 +94,14 @@ TEST_F(PlayerViewsTest, ACounterPunchesUnlessToldNotTo) {
   for (const bool animates : {false, true}) {
     Currency::SetCurrencyAnimateState(animates);
     Currency::IncreaseCurrency(ECurrency::coin, 1);
-    Frames(2);
-    EXPECT_EQ(pill.Scale() != Vec2(1, 1), animates);
+    EXPECT_EQ(WaitUntil([&] { return pill.Scale().x > 1.1f; }, 0.2), animates);
   }
 }
 
 TEST_F(PlayerViewsTest, AStatisticFollowsTheProfileOnlyIfItIsAHeadlineCount) {
   BuildPlayerStat(Root().Add("Won"), EPlayerStats::games_won);
-  auto& lost = *BuildPlayerStat(Root().Add("Lost"), EPlayerStats::coins_lost).GetNode().Get<PlayerStatsUpdater>();
+  auto& lost =
+      *BuildPlayerStat(Root().Add("Lost"), EPlayerStats::coins_lost).GetNode().Get<PlayerStatsUpdater>();
   Profile::IncreasePlayerStats(EPlayerStats::games_won, 7);
   Profile::IncreasePlayerStats(EPlayerStats::coins_lost, 8);
   Wait(3);
