@@ -1,4 +1,5 @@
 #include "game/history/ThrownCardDetailsDisplayPanel.h"
+#include "support/app/AppTest.h"
 #include "support/app/FlowTest.h"
 #include "support/app/TableTest.h"
 
@@ -85,6 +86,23 @@ TEST_F(CardHistoryTest, AFailedAdKeepsTheLockAndPlayGoesOn) {
   PlayUntil([&](const Screen&) { return SavedGame()->AllthrownCardlist.size() > 3; });
   EXPECT_TRUE(CanTap("AdButtonToUnlockHistoryPanel"));
   EXPECT_TRUE(ShowsText("View Cards (0/5)"));
+}
+
+using CardHistoryOptionsTest = TableTest<AppTest>;
+
+TEST_F(CardHistoryOptionsTest, WithoutAConfirmationTheButtonWaitsForASimulatedAd) {
+  WithData([] { Prefs::SetInt(ThrownCardDetailsDisplayPanel::KEY_REMAINING_HISTORY_VIEW_COUNT, 0); });
+  Resume({.bids = {3, 1, 1, 1}, .cardsPlayed = 3});
+  auto& panel = *Engine::Get().Find<ThrownCardDetailsDisplayPanel>();
+  panel.confirmsRefill = false;
+  panel.views.SkipWatchingAds = true;
+  for (bool watched : {false, true}) {
+    panel.views.RewardAdWatchSuccessCallback = watched;
+    Tap("AdButtonToUnlockHistoryPanel");
+    EXPECT_FALSE(Has("AdButtonToUnlockHistoryPanel"));
+    Wait(1);
+    EXPECT_EQ(ShowsText("View Cards (5/5)"), watched);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/draw/Image.h"
 #include "engine/time/Time.h"
 #include "game/conductor/GameManagerMorvath.h"
+#include "game/scoreboard/MorvathHandValueCalculator.h"
+#include "game/screen/UIManagerMorvath.h"
 #include "support/app/AppTest.h"
 #include "support/app/TableTest.h"
 
@@ -76,8 +78,9 @@ TEST_F(ScoreBoardTest, AFreeTableShowsNoCoins) {
   EndRound(5, 1, 0);
   WaitForText("You Win!");
   EXPECT_FALSE(ShowsText("Double wins"));
-  Tap("ResultButton");
+  MorvathHandValueCalculator::GetInstance().CloseWinPanel();
   WaitForText("18.2");
+  EXPECT_FALSE(ShowsText("You Win!"));
   EXPECT_FALSE(ShowsText("Coins"));
 }
 
@@ -86,6 +89,8 @@ TEST_F(ScoreBoardTest, TheEightBidPanelShortensGainsAndLosses) {
   WaitForText("+6K");
   EXPECT_TRUE(ShowsText("-2K"));
   EXPECT_FALSE(ShowsText("Score Board"));
+  UIManagerMorvath::GetInstance().Hide8HandWinPanel();
+  EXPECT_FALSE(ShowsText("+6K"));
 }
 
 TEST_F(ScoreBoardTest, DuringPlayItStopsTimeAndCountsNothing) {

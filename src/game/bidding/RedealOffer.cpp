@@ -16,7 +16,8 @@ void RedealOffer::OnEnable() {
   DisplayTheRemainingCount();
   _view.button->SetInteractable(true);
 
-  _view.strip->SetActive(false).SetScale({1, 0});
+  HideRedistributionAllowPanel();
+  _view.strip->SetScale({1, 0});
   Tweener opening = Tween(_view.strip).WhileActive();
   opening.Delay(1).Call([this] { _view.strip->SetActive(true); }).ScaleTo(1, 0.25f).With(Ease::InOutSine);
 }

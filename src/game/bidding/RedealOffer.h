@@ -21,6 +21,7 @@ class RedealOffer : public Component {
   explicit RedealOffer(View view);
 
   bool CanRedistributeCards() const { return redeals.Remaining() > 0; }
+  void HideRedistributionAllowPanel() { _view.strip->SetActive(false); }
 
   Event<> OnRedeal;  // One has been spent.
 

@@ -57,6 +57,7 @@ void ThrownCardDetailsDisplayPanel::ShowViews() {
 
 // The dialogue's overlay keeps touches from the table meanwhile.
 void ThrownCardDetailsDisplayPanel::OfferRefill() {
+  if (!confirmsRefill) return WatchAd();
   AdConfirmativePanelMessage offer;
   offer.title = "View Cards";
   offer.message = fmt::format("View card history for {}\nrounds by watching ad", views.Total());

@@ -24,7 +24,8 @@ class ThrownCardDetailsDisplayPanel : public Component {
   explicit ThrownCardDetailsDisplayPanel(View view);
 
   ThrownCardsStyle style;
-  LimitedUses views;  // One covers one round.
+  LimitedUses views;           // One covers one round.
+  bool confirmsRefill = true;  // Otherwise the refill button starts the ad at once.
 
  private:
   void OnEnable() override { Refresh(); }

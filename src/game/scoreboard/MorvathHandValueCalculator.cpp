@@ -90,6 +90,8 @@ void MorvathHandValueCalculator::CloseHandViewPanel() {
   _resuming = Run(ResumePlay());
 }
 
+void MorvathHandValueCalculator::CloseWinPanel() { WinAnimationMainScript::GetInstance().SetActive(false); }
+
 Sequence MorvathHandValueCalculator::ResumePlay() {
   co_await Seconds(0.5);
   // A panel that has opened meanwhile gives the cards back when it closes.

@@ -26,6 +26,7 @@ class MorvathHandValueCalculator : public TablePart<MorvathHandValueCalculator> 
   void OpenHandViewPanel();   // During play; it stops game time.
   void CloseHandViewPanel();  // In either mode; nothing while it is closed.
   bool IsOpen() const { return _view.overlay->IsActiveSelf(); }
+  void CloseWinPanel();
 
  private:
   void Open(bool atRoundEnd);

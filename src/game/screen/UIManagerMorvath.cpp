@@ -109,6 +109,8 @@ void UIManagerMorvath::Show8HandWinPanel() {
   WinPanel8Bid::GetInstance().SetPlayerCoins();
 }
 
+void UIManagerMorvath::Hide8HandWinPanel() { WinPanel8Bid::GetInstance().SetActive(false); }
+
 void UIManagerMorvath::ShowRecBannerPanel(std::function<void()> onClose) {
   const auto* ads = AdsController::GetInstance();
   auto& delay = *_view.recBannerCloseButton->GetNode().Get<ButtonAdvance>();

@@ -35,6 +35,7 @@ class UIManagerMorvath : public TablePart<UIManagerMorvath> {
 
   void LoadNewGame(bool informCoinDeduct);
   void Show8HandWinPanel();  // Counts and pays the win too.
+  void Hide8HandWinPanel();
 
   void ShowRecBannerPanel(std::function<void()> onClose);
 
