@@ -1,6 +1,6 @@
 // Every place where an ad can come, played with the shipped settings and remote values.
 #include "game/bidding/RedealOffer.h"
-#include "game/history/HistoryViews.h"
+#include "game/history/ThrownCardDetailsDisplayPanel.h"
 #include "support/app/FlowTest.h"
 #include "support/app/TableTest.h"
 
@@ -151,7 +151,7 @@ TEST_F(AdPlacementTest, RedealRefill) {
 }
 
 TEST_F(AdPlacementTest, CardHistory) {
-  Preset(HistoryViews::KEY_REMAINING_HISTORY_VIEW_COUNT, 0);
+  Preset(ThrownCardDetailsDisplayPanel::KEY_REMAINING_HISTORY_VIEW_COUNT, 0);
   Resume({.bids = {3, 1, 1, 1}, .cardsPlayed = 3});
   Tap("AdButtonToUnlockHistoryPanel");
   FailTwiceThenWatch("RewardVideoButton");
