@@ -28,8 +28,8 @@ void BuildCommon(Node& root) {
 
 void BuildMenu(Node& root) {
   BuildCommon(root);
+  root.Add("Update").Attach<GameUpdateHelper>();  // First, so that the menu's pop-ups wait for its prompt.
   BuildMainMenu(root);
-  root.Add("Update").Attach<GameUpdateHelper>();
 }
 
 void BuildTable(Node& root) {

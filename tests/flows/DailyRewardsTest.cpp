@@ -117,6 +117,17 @@ TEST_F(DailyRewardsTest, TheMenuOpensThePanelWhileTodaysRewardWaits) {
   EXPECT_FALSE(Has("Day_1"));
 }
 
+TEST_F(DailyRewardsTest, EachNewDayOpensWithItsReward) {
+  WithData([] { Prefs::SetInt("UiUpdateCompensated", 1); });
+  for (int day = 1; day <= 3; ++day) {
+    clock = fmt::format("2027-03-{:02}T10:00:00", day);
+    Start();
+    Tap(fmt::format("Day_{}", day));
+    Collect();
+    Quit();
+  }
+}
+
 TEST_F(DailyRewardsTest, AnAbsurdSetAndDamagedProgressLeaveThePanelUsable) {
   std::string days =
       R"({"day": 1, "rewards": [{"amount": 2147483647, "itemIdentifier": "coin"}]}, {"day": -5})";

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "menu/tutorial/TutorialPages.h"
 #include "platform/VirtualDevice.h"
+#include "menu/developer/GameTestForAchievementAndLevel.h"
 #include "support/app/AppTest.h"
 #include "support/app/MenuTest.h"
 
@@ -117,6 +118,16 @@ TEST_F(MenuPanelsTest, TheTutorialLeafsToItsEndAndCanBeReadAgain) {
   EXPECT_EQ(PrefInt("reward_collection_turorial_shown"), 1);
   Tap("BtnTutorial");
   WaitForText(TutorialPages().front().text);
+}
+
+TEST_F(MenuPanelsTest, TheDebugAidCountsCoinsWonAndLeavesForTheMenu) {
+  OpenMenu();
+  auto& aid = Engine::Get().SceneRoot().Attach<GameTestForAchievementAndLevel>();
+  aid.IncreaseCoinsWin(70);
+  EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::coins_won), 70);
+  aid.ExitGame();
+  WaitForScene(TavrinConstants::SceneNames::TRANSITION_SCENE);
+  WaitForScene(kMenu);
 }
 
 class DebugKeysTest : public MenuTest<AppTest>, public testing::WithParamInterface<bool> {};

@@ -4,6 +4,9 @@
 #include "menu/levelup/LevelUpRewards.h"
 #include "menu/rate/RateGameScript.h"
 #include "platform/VirtualDevice.h"
+#include "core/log/ReportsLog.h"
+#include "menu/levelup/LevelUpUIHandler.h"
+#include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "support/app/AppTest.h"
 #include "support/app/MenuTest.h"
 
@@ -87,6 +90,98 @@ TEST_F(MenuStartTest, PopUpsTakeTurnsWithoutWrapping) {
     Revisit();
     EXPECT_EQ(Menu().PanelSpinWheel.panel->IsActive(), opens);
   }
+}
+
+TEST_F(MenuStartTest, TheUpdateTheRatePromptAndTheRewardComeOneAtATime) {
+  remote["app_update"] = R"({"currentVersion": 99999999, "hardUpdateAt": 0})";
+  remote["reward_popup_priority"] = R"({"priority_array": [1]})";
+  SetStat(EPlayerStats::games_won, 5);
+  OpenMenu();
+  EXPECT_FALSE(Has("BtnRate") || Has("Day_1"));
+  Tap("NegativeButton");
+  Wait(2);
+  EXPECT_FALSE(Has("Day_1"));
+  Tap("BtnNotNow");
+  Wait(2);
+  EXPECT_TRUE(CanTap("Day_1"));
+}
+
+TEST_F(MenuStartTest, AWelcomeThatIsOfferedAgainComesBeforeTheReward) {
+  remote["reward_popup_priority"] = R"({"priority_array": [1]})";
+  SetPref(TavrinOfflinePluginsHelper::Key_firstTime_login_to_collect, 5000);
+  OpenMenu();
+  Tap("CollectButton");
+  Wait(1);
+  EXPECT_FALSE(Has("Day_1"));
+  Wait(2);
+  EXPECT_TRUE(CanTap("Day_1"));
+}
+
+TEST_F(MenuStartTest, AGameResumedAtLaunchEndsInTheLevelUpTheRatePromptAndTheNewTable) {
+  remote["reward_popup_priority"] = R"({"priority_array": [1]})";
+  SetLevel(2, 2);
+  SetStat(EPlayerStats::xp, 399);
+  SetStat(EPlayerStats::games_won, 3);
+  ServeRemoteValues();
+  Resume({.round = 5, .bids = {3, 1, 1, 1}, .cardsPlayed = 48});
+  PlayToTheEnd();
+  Wait(8);
+  Tap("Home");
+  WaitForText("Level Up!");
+  EXPECT_FALSE(Has("BtnRate") || Has("BtnResume"));
+  Tap("CollectButton");
+  Tap("BtnNotNow");
+  Wait(5);
+  EXPECT_EQ(CentredTable(), 2);
+  EXPECT_TRUE(CanTap("Table_2"));
+  EXPECT_FALSE(Has("Day_1"));
+}
+
+TEST_F(MenuStartTest, ADamagedLastLevelCelebratesNothing) {
+  SetPref("KeyLastLevel", -4);
+  OpenMenu();
+  EXPECT_FALSE(ShowsText("Level Up!"));
+  EXPECT_TRUE(CanTap("Table_1"));
+}
+
+TEST_F(MenuStartTest, TheLevelUpRewardsCanBeHiddenAndShownAgain) {
+  SetLevel(2, 1);
+  OpenMenu();
+  WaitFor("CollectButton");
+  auto& screen = *Menu().PanelLevelUp->Get<LevelUpUIHandler>();
+  const Node& icon = *screen.GetNode().Find("RewardIcon");
+  screen.HideAllRewards();
+  Wait(1);
+  EXPECT_EQ(icon.Alpha(), 0);
+  screen.ShowAllRewards();
+  Wait(1);
+  EXPECT_EQ(icon.Alpha(), 1);
+}
+
+TEST_F(MenuStartTest, EachStepOfAVisitIsReported) {
+  SetStat(EPlayerStats::games_won, 5);
+  SetLevel(2, 1);
+  ServeRemoteValues();
+  Start();
+  std::string events;
+  auto& listener = Engine::Get().SceneRoot().Add("Listener").Attach<Component>();
+  listener.GetNode().KeepAcrossScenes();
+  listener.Listen(ReportsLog::OnAnalyticsLog, [&](const std::string& name) { events += name + ' '; });
+  listener.Listen(ReportsLog::OnAnalyticsEventWithValue, [&](auto name, auto parameter, auto value) {
+    events += name + ':' + parameter + '=' + value + ' ';
+  });
+  for (const char* button : {"CollectButton", "BtnNotNow", "BtnDailyRewards", "Day_1", "CollectButton",
+                             "CloseButton", "FreeRewardOpenButton", "BtnFreeReward", "CollectButton",
+                             "CloseButton", "BtnSpinWheel", "FreeSpinButton", "CollectButton", "CloseButton"})
+    Tap(button);
+  ChooseTable(1);
+  Quit();
+
+  std::size_t at = 0;
+  for (const char* event : {"GO_TO_HOME", "level_up:from_lvl=1", "RATE_PANEL_SHOWN", "RATE_LATER_CHOSEN",
+                            "daily_reward_collected:day=1", "FREE_RWD_COLLECTED", "FREE_SPIN_CLICKED",
+                            "city_entered:bet=150"})
+    ASSERT_NE(at = events.find(event, at), std::string::npos) << event << " in " << events;
 }
 
 TEST_F(MenuStartTest, TheRatePromptIsDueByWinsAndDays) {

@@ -40,6 +40,24 @@ TEST_F(TableSelectionTest, AnUnaffordableTableOffersAnAdAndStartsNothing) {
   EXPECT_EQ(Coins(), 449);
 }
 
+TEST_F(TableSelectionTest, TheLowCoinsOfferClosesByTheBackKeyAndItsAdPaysCoins) {
+  SetPref("coin", 100);
+  OpenMenu();
+  ChooseTable(1);
+  Wait(1);
+  Back();
+  Wait(3);
+  EXPECT_EQ(CentredTable(), 0);
+
+  ChooseTable(1);
+  Tap("RewardVideoButton");
+  WaitForText("Reward earned");
+  Tap("CloseButton");
+  Wait(4);
+  EXPECT_EQ(Coins(), 300);
+  Enter(1);
+}
+
 TEST_F(TableSelectionTest, EnteringFixesTheStakeAndTakesNothing) {
   SetLevel(9, 9);
   SetPref("coin", 750);

@@ -6,15 +6,6 @@
 #include "core/remote/RemoteConfigHelper.h"
 #include "player/currency/CurrencyNames.h"
 #include "player/rewards/IRewardCollector.h"
-#include "ui/images/Images.h"
-
-namespace {
-
-Sprite PictureOf(int amount, ECurrency currency) {
-  return Images::GetImage(CurrencyNames::GetCurrencyImage(amount, currency));
-}
-
-}  // namespace
 
 RewardedVideoAdBtn::RewardedVideoAdBtn(View view) : _view(view) {
   Listen(view.ClaimButton->OnClick, &RewardedVideoAdBtn::ShowRewardedAd);
@@ -26,13 +17,13 @@ void RewardedVideoAdBtn::SetValues(int index, ECurrency currency, int value, boo
   _currencyType = currency;
   _currencyAmount = value;
   _free = free;
-  _view.CurrencyImage->SetSprite(PictureOf(value, currency));
+  _view.CurrencyImage->SetSprite(CurrencyNames::PictureOf(value, currency));
   _view.CurrencyAmountText->SetText(NumberFormatter::FormatNumberTo3Char(value));
   Refresh();
 }
 
 void RewardedVideoAdBtn::SetRewardDetails(int amount, const Sprite& currencyImage) {
-  _view.CurrencyImage->SetSprite(currencyImage.empty() ? PictureOf(_currencyAmount, _currencyType)
+  _view.CurrencyImage->SetSprite(currencyImage.empty() ? CurrencyNames::PictureOf(_currencyAmount, _currencyType)
                                                        : currencyImage);
   _view.CurrencyAmountText->SetText(std::to_string(amount > 0 ? _currencyAmount : amount));
 }
@@ -77,7 +68,7 @@ void RewardedVideoAdBtn::ShowClickToCollectPanel() {
   if (auto* collector = IRewardCollector::Find())
     collector->ShowPanelToCollectCurrency(
         {.rewardAmount = _currencyAmount,
-         .image = PictureOf(_currencyAmount, _currencyType),
+         .image = CurrencyNames::PictureOf(_currencyAmount, _currencyType),
          .onCollected = WhileAlive([this] { OnClaim.Raise(false); }),
          .currency = _currencyType,
          .rewardMultiplierWithAd = _free ? RemoteConfigHelper::CollectMultiplierFreeRewards : 1});

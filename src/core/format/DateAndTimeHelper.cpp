@@ -81,6 +81,17 @@ LocalTime ConvertToDateTime(std::string_view dateTime) {
   return date.value_or(kZeroDate);
 }
 
+int ToDateNumber(LocalTime val) {
+  const year_month_day date(floor<days>(val));
+  return int(date.year()) * 10000 + int(unsigned(date.month()) * 100 + unsigned(date.day()));
+}
+
+LocalTime FromDateNumber(int number) {
+  if (number < 1'01'01 || number > 9999'12'31) return kZeroDate;
+  const year_month_day date = year(number / 10000) / (number / 100 % 100) / (number % 100);
+  return date.ok() ? LocalTime(local_days(date)) : kZeroDate;
+}
+
 std::string ToFormat(LocalTime val, std::string_view format) {
   auto text = Format(val, format);
   PrintLog::Log(text);

@@ -16,6 +16,9 @@ std::string ToText(LocalTime val);  // 2027-03-01 10:00:00, held to the years 1 
 LocalTime ToDate(std::string_view val);
 LocalTime ConvertToDateTime(std::string_view dateTime);  // Logs a text that does not read.
 
+int ToDateNumber(LocalTime val);  // 20270301 for the first of March 2027.
+LocalTime FromDateNumber(int number);
+
 // Knows d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy, H, HH, h, hh, m, mm, s, ss and tt.
 std::string ToFormat(LocalTime val, std::string_view format);
 

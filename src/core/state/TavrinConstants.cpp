@@ -1,5 +1,6 @@
 #include "core/state/TavrinConstants.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/Prefs.h"
@@ -26,7 +27,7 @@ std::string ToString(GameActionsEnum action) {
 }
 
 int LastLevel() {
-  if (lastLevel <= 0) lastLevel = Prefs::GetInt(KEY_LAST_LEVEL, 1);
+  if (lastLevel <= 0) lastLevel = std::max(1, Prefs::GetInt(KEY_LAST_LEVEL));
   return lastLevel;
 }
 void SetLastLevel(int level) { Raise(lastLevel, KEY_LAST_LEVEL, level); }

@@ -19,7 +19,6 @@
 #include "player/currency/CurrencyNames.h"
 #include "ui/audio/MainAudioManager.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
-#include "ui/images/Images.h"
 #include "ui/panels/ScenePanelsManager.h"
 #include "ui/widgets/ButtonAdvance.h"
 
@@ -30,7 +29,7 @@ void ShowLowCurrency(int missingCoins) {
   message.title = "Low Currency";
   message.message = "You do not have enough coins to start new game on this table";
   message.canCloseWithOverlayPanel = true;
-  message.image = Images::GetImage(CurrencyNames::GetCurrencyImage(missingCoins, ECurrency::coin));
+  message.image = CurrencyNames::PictureOf(missingCoins, ECurrency::coin);
   ShowMessage(message);
 }
 

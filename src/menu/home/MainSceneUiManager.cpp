@@ -9,6 +9,7 @@
 #include "core/state/TavrinConstants.h"
 #include "menu/levelup/UpdateCompensationRewardHandler.h"
 #include "menu/rate/RateGameScript.h"
+#include "menu/rewards/collect/RewardCollectingScript.h"
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "player/achievements/Achievements.h"
@@ -23,7 +24,14 @@ namespace {
 
 enum PopUpCode { kDailyRewards = 1, kSpinWheel, kAchievements, kFreeRewards };
 
-int PlayerLevel() { return Profile::GetPlayerTotalStats(EPlayerStats::level); }
+// There is nothing to compensate, and the welcome coins have the visit to themselves.
+bool IsFirstVisitOfANewPlayer() {
+  return !TavrinConstants::LevelUpRewardsCompensated() && Profile::GetPlayerLevel() <= 1;
+}
+
+bool IsScreenClear() {
+  return !ScenePanelsManager::GetInstance()->IsPanelOpen() && !RewardCollectingScript::GetInstance()->IsBusy();
+}
 
 }  // namespace
 
@@ -38,7 +46,11 @@ void MainSceneUiManager::Start() {
   TavrinConstants::CurrentScene = TavrinConstants::SceneNames::MAIN_SCENE;
   if (auto* audio = MainAudioManager::GetInstance()) audio->TryPlayMusic();
   if (auto* plugins = TavrinOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
-  DisplayLevelUpIfPossible();
+  if (IsFirstVisitOfANewPlayer()) {
+    TavrinConstants::SetLevelUpRewardsCompensated(true);
+  } else {
+    Run(OnceTheScreenIsClear(&MainSceneUiManager::DisplayLevelUpIfPossible));
+  }
   if (auto* push = FCMManager::GetInstance();
       push && Profile::GetPlayerStats(EPlayerStats::games_started) > 0)
     push->InitFCM();
@@ -46,22 +58,25 @@ void MainSceneUiManager::Start() {
 
 void MainSceneUiManager::DisplayLevelUpIfPossible() {
   if (!TavrinConstants::LevelUpRewardsCompensated()) return Compensate();
-  if (TavrinConstants::LastLevel() < PlayerLevel()) {
+  if (TavrinConstants::LastLevel() < Profile::GetPlayerLevel()) {
     PrintLog::Log("Display Level Up");
     return Show(PanelLevelUp);
   }
   ActionLevelUpComplete.Raise();
-  PopUpForRewardCollection();
+  Run(OnceTheScreenIsClear(&MainSceneUiManager::PopUpForRewardCollection));
+}
+
+Sequence MainSceneUiManager::OnceTheScreenIsClear(void (MainSceneUiManager::*step)()) {
+  co_await Until(IsScreenClear);
+  (this->*step)();
 }
 
 void MainSceneUiManager::DisplayLevelUpIfReached() {
-  if (TavrinConstants::LastLevel() < PlayerLevel()) DisplayLevelUpIfPossible();
+  if (TavrinConstants::LastLevel() < Profile::GetPlayerLevel()) DisplayLevelUpIfPossible();
 }
 
 void MainSceneUiManager::Compensate() {
-  const int level = PlayerLevel();
-  if (level <= 1) return TavrinConstants::SetLevelUpRewardsCompensated(true);
-
+  const int level = Profile::GetPlayerLevel();
   const auto [coins, gems] =
       RewardsDataHandler::GetInstance()->GetRewardsData().GetLevelUpRewardsUpToLevel(level);
   auto& panel = BuildCompensationPanel(GetNode());

@@ -1,6 +1,6 @@
 // Runs the main menu. A visit opens with one of three things: the one-time compensation, the level-up
-// screens, or the rate prompt and one reward pop-up. It also opens the menu's panels; one that is not set
-// stays shut.
+// screens, or the rate prompt and then one reward pop-up. None of them opens over another panel. It also opens
+// the menu's panels; one that is not set stays shut.
 #pragma once
 
 #include "core/util/Singleton.h"
@@ -46,6 +46,7 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   static void Show(Ref<Node> panel);
 
   void Start() override;
+  Sequence OnceTheScreenIsClear(void (MainSceneUiManager::*step)());
   void Compensate();
   void ShowRatePanelAutomatically();
   bool TryPopUp(int code);

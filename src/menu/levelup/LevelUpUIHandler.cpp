@@ -9,12 +9,6 @@
 #include "player/rewards/RewardsDataHandler.h"
 #include "ui/audio/MainAudioManager.h"
 
-namespace {
-
-int PlayerLevel() { return Profile::GetPlayerTotalStats(EPlayerStats::level); }
-
-}  // namespace
-
 LevelUpUIHandler::LevelUpUIHandler(const View& view) : _view(view) {
   Listen(view.opening->OnAnimationEnded, [this] { RunWhileActive(FillXpSlider()); });
   Listen(view.BtnCollect->OnClick, &LevelUpUIHandler::CollectLevelUpRewards);
@@ -95,12 +89,12 @@ void LevelUpUIHandler::CollectLevelUpRewards() {
 }
 
 void LevelUpUIHandler::SkipLevelUp() {
-  TavrinConstants::SetLastLevel(PlayerLevel());
+  TavrinConstants::SetLastLevel(Profile::GetPlayerLevel());
   CollectLevelUpRewards();
   OnCompleted.Raise();
 }
 
 void LevelUpUIHandler::Finish() {
   SetActive(false);
-  TavrinConstants::LastLevel() < PlayerLevel() ? SetActive(true) : OnCompleted.Raise();
+  TavrinConstants::LastLevel() < Profile::GetPlayerLevel() ? SetActive(true) : OnCompleted.Raise();
 }

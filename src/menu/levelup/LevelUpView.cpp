@@ -96,7 +96,7 @@ RewardIconUI& BuildRewardIcon(Node& row) {
   auto& sparks = tile.node.Add("Sparks", tile.image.GetNode().Position())
                      .SetOrder(-1)
                      .Attach<ParticleEmitter>(ParticleStyle{.sprites = {"effects/spark"}, .speed = 160});
-  return tile.node.Attach<RewardIconUI>(tile.image, sparks, tile.amount, tile.name);
+  return tile.node.Attach<RewardIconUI>(RewardCell::View{tile.image, sparks, tile.amount, tile.name});
 }
 
 LevelUpUIHandler& BuildLevelUpPanel(Node& parent) {

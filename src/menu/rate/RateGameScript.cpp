@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/bridges/RatePromptRule.h"
+#include "core/format/DateAndTimeHelper.h"
 #include "core/log/ReportsLog.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "core/util/Saturating.h"
@@ -13,7 +14,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr year_month_day kNeverShown = year(2000) / 1 / 1;
+constexpr int kNeverShown = 2000'01'01;
 
 int GamesWon() { return Profile::GetPlayerTotalStats(EPlayerStats::games_won); }
 
@@ -28,11 +29,6 @@ std::optional<int> ThresholdFor(int wins, std::vector<int> steps) {
   return std::max(reached, (wins - 1) / reached * reached);
 }
 
-int Today() {
-  const year_month_day date(floor<days>(Clock::LocalNow()));
-  return int(date.year()) * 10000 + unsigned(date.month()) * 100 + unsigned(date.day());
-}
-
 }  // namespace
 
 RateGameScript::RateGameScript(const View& view) : _view(view) {
@@ -41,17 +37,18 @@ RateGameScript::RateGameScript(const View& view) : _view(view) {
   Listen(view.panel->OnDismissed, &RateGameScript::RateLater);
 }
 
+int RateGameScript::LastWinCountOnRatePanelShow() { return Prefs::GetInt(KeyLastWinCountOnRateShow); }
+int RateGameScript::RatePanelDisplayedCount() { return Prefs::GetInt(KeyRatePanelDisplayed); }
+
 LocalTime RateGameScript::LastRatePanelDisplayed() {
-  const int stored = std::clamp(Prefs::GetInt(KeyRatePanelDisplayedDate), 0, 9999'12'31);
-  const year_month_day date = year(stored / 10000) / (stored / 100 % 100) / (stored % 100);
-  return local_days(date.ok() ? date : kNeverShown);
+  return DateAndTimeHelper::FromDateNumber(Prefs::GetInt(KeyRatePanelDisplayedDate, kNeverShown));
 }
 
 bool RateGameScript::CanShowRatePanel() {
   if (OnceRatedInThisSession || !Device::IsOnline()) return false;
   const auto threshold = ThresholdFor(GamesWon(), RatePromptRule::RateFrequencyList);
   const auto gap = duration_cast<days>(Clock::LocalNow() - LastRatePanelDisplayed());
-  return threshold && Prefs::GetInt(KeyLastWinCountOnRateShow) < *threshold &&
+  return threshold && LastWinCountOnRatePanelShow() < *threshold &&
          gap.count() >= RatePromptRule::DaysBeforeDisplayingRatePanel;
 }
 
@@ -63,7 +60,7 @@ void RateGameScript::Show() {
     _view.TxtBtnNotNow->SetText(texts->rate_later_text);
   }
   SetActive(true);
-  Prefs::SetInt(KeyRatePanelDisplayed, Saturating::Add(Prefs::GetInt(KeyRatePanelDisplayed), 1));
+  Prefs::SetInt(KeyRatePanelDisplayed, Saturating::Add(RatePanelDisplayedCount(), 1));
   OnceRatedInThisSession = true;
   ReportsLog::AnalyticsLog("RATE_PANEL_SHOWN");
 }
@@ -84,5 +81,5 @@ void RateGameScript::CloseRatePanel() {
   _view.panel->ClosedWithButtonClick();
   OnClosed.Raise();
   Prefs::SetInt(KeyLastWinCountOnRateShow, GamesWon());
-  Prefs::SetInt(KeyRatePanelDisplayedDate, Today());
+  Prefs::SetInt(KeyRatePanelDisplayedDate, DateAndTimeHelper::ToDateNumber(Clock::LocalNow()));
 }

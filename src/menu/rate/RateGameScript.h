@@ -2,8 +2,6 @@
 // last one, while online, and once per run at most.
 #pragma once
 
-#include <vector>
-
 #include "engine/draw/Label.h"
 #include "platform/Clock.h"
 #include "ui/panels/PanelWithTween.h"
@@ -30,6 +28,8 @@ class RateGameScript : public Component {
   static inline bool OnceRatedInThisSession = false;
 
  private:
+  static int LastWinCountOnRatePanelShow();
+  static int RatePanelDisplayedCount();
   static LocalTime LastRatePanelDisplayed();
 
   void RateGame();

@@ -13,7 +13,6 @@
 #include "player/currency/CurrencyNames.h"
 #include "player/profile/Profile.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
-#include "ui/images/Images.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr int kOfferWithoutAds = 10;
 
 TableLook FreeTable() { return {"Practice", "🏕️", "#7fd6c2", "#1c6b66"}; }
 
-int PlayerLevel() { return Profile::GetPlayerTotalStats(EPlayerStats::level); }
 int DisplayedCoins() { return Currency::GetCurrencyValue(ECurrency::coin, true); }
 bool CameFromSplash() { return TavrinConstants::LastScene == TavrinConstants::SceneNames::SPLASH_SCENE; }
 
@@ -103,7 +101,7 @@ void GameEntryCityHandler::PlaceCities(int index) {
 int GameEntryCityHandler::LastReachedIndex(int coins) const {
   for (int i = std::ssize(_entryCitiesListed) - 1; i > 0; --i) {
     const auto tile = _entryCitiesListed[i];
-    if (tile->UnlockLevel() <= PlayerLevel() && tile->TotalEntryFee() <= coins) return i;
+    if (tile->UnlockLevel() <= Profile::GetPlayerLevel() && tile->TotalEntryFee() <= coins) return i;
   }
   return 0;
 }
@@ -122,7 +120,7 @@ void GameEntryCityHandler::ItemClicked(int coinsPerPoint, int entryFee, int gems
   TavrinConstants::LastCityIndex = tapped - _entryCitiesListed.begin();
   if (_scrollListHelper->NeedsScrollToCenter((*tapped)->GetNode())) return;
 
-  if (PlayerLevel() < gameLevel) return ShowLockedMessage(gameLevel);
+  if (Profile::GetPlayerLevel() < gameLevel) return ShowLockedMessage(gameLevel);
   PrintLog::Log("Item Clicked, EntryFee: {}", entryFee);
   if (!LowInCurrency(entryFee)) EnterGame(UseCurrencyPerPoint ? coinsPerPoint : entryFee, gemsPerGame);
 }
@@ -133,7 +131,7 @@ void GameEntryCityHandler::ShowLockedMessage(int gameLevel) {
   message.message = fmt::format("Play more games to reach level {}", gameLevel);
   message.DontShowNeutralBtn = false;
   message.canCloseWithOverlayPanel = true;
-  const float speed = std::clamp((gameLevel - PlayerLevel()) / 6.f, 1.f, 6.f);
+  const float speed = std::clamp((gameLevel - Profile::GetPlayerLevel()) / 6.f, 1.f, 6.f);
   message.neutralAction = WhileAlive([this, speed] { _scrollListHelper->JumpToUnlockedIndex(speed); });
   ShowMessage(message);
 }
@@ -149,7 +147,7 @@ bool GameEntryCityHandler::LowInCurrency(int entryFee) {
   message.title = "Low Currency";
   message.message =
       fmt::format("Watch ad to get {} coins.", NumberFormatter::FormatNumberToMillion(offer, 9999));
-  message.image = Images::GetImage(CurrencyNames::GetCurrencyImage(entryFee - coins, ECurrency::coin));
+  message.image = CurrencyNames::PictureOf(entryFee - coins, ECurrency::coin);
   message.canCloseWithOverlayPanel = true;
   message.AnalyticsLogMsg = "RWD_AD_ATMPT_FROM_CITY";
   message.closeButtonAction = WhileAlive([this, coins, index = TavrinConstants::LastCityIndex] {
@@ -161,13 +159,15 @@ bool GameEntryCityHandler::LowInCurrency(int entryFee) {
 
 void GameEntryCityHandler::EnterGame(int stake, int gemsPerGame) {
   TavrinConstants::CoinsPerPoint = stake;
-  Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, "");
+  DeleteTheLastGame();
   TavrinConstants::GemsPerGame = gemsPerGame;
-  TavrinConstants::SetLastLevel(PlayerLevel());
+  TavrinConstants::SetLastLevel(Profile::GetPlayerLevel());
   TavrinConstants::SetLastXp(Profile::GetPlayerTotalStats(EPlayerStats::xp));
   TavrinUtil::LoadGameScene(GameActionsEnum::game_start);
   ReportsLog::AnalyticsLog("CITY_ENTERED", "bet", stake);
 }
+
+void GameEntryCityHandler::DeleteTheLastGame() { Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, ""); }
 
 void GameEntryCityHandler::ResumeLastGame() { TavrinUtil::LoadGameScene(GameActionsEnum::none); }
 
@@ -178,7 +178,7 @@ bool GameEntryCityHandler::IsShownUnlocked(int index, int level) const {
 int GameEntryCityHandler::NextCityToUnlock() const {
   for (int i = 0; i < std::ssize(_entryCitiesListed); ++i) {
     const int level = _entryCitiesListed[i]->UnlockLevel();
-    if (level <= PlayerLevel() && !IsShownUnlocked(i, level)) return i;
+    if (level <= Profile::GetPlayerLevel() && !IsShownUnlocked(i, level)) return i;
   }
   return -1;
 }
@@ -190,7 +190,7 @@ void GameEntryCityHandler::UnlockCitiesInTurn() {
 // It goes by index, since a late download may replace the tiles during a wait.
 Sequence GameEntryCityHandler::PlayUnlocking() {
   _scrollListHelper->ScrollTo(NextCityToUnlock() - 1, true);
-  _clickBlockPanel->SetActive(true);
+  ShowClickBlockPanel(true);
   for (float pause = 0.5f; NextCityToUnlock() >= 0; pause = 1.3f) {
     co_await Seconds(pause);
     _scrollListHelper->ScrollTo(NextCityToUnlock(), false);
@@ -200,5 +200,5 @@ Sequence GameEntryCityHandler::PlayUnlocking() {
     _unlockedInThisVisit.insert(index);
     _entryCitiesListed[index]->UnlockWithAnimation();
   }
-  _clickBlockPanel->SetActive(false);
+  ShowClickBlockPanel(false);
 }

@@ -38,11 +38,13 @@ class GameEntryCityHandler : public Component {
   void ShowLockedMessage(int gameLevel);
   bool LowInCurrency(int entryFee);
   void EnterGame(int stake, int gemsPerGame);
+  void DeleteTheLastGame();
   void ResumeLastGame();
 
   bool IsShownUnlocked(int index, int level) const;
   int NextCityToUnlock() const;  // -1: none.
   Sequence PlayUnlocking();
+  void ShowClickBlockPanel(bool show) { _clickBlockPanel->SetActive(show); }
 
   Ref<ScrollListHelper> _scrollListHelper;
   Ref<Node> _clickBlockPanel;

@@ -90,7 +90,7 @@ void TavrinOfflinePluginsHelper::GiveFirstTimeLogin() {
   if (auto* collector = IRewardCollector::Find())
     collector->ShowPanelToCollectCurrency(
         {.rewardAmount = amount,
-         .image = Images::GetImage(CurrencyNames::GetCurrencyImage(amount, ECurrency::coin)),
+         .image = CurrencyNames::PictureOf(amount, ECurrency::coin),
          .onCollected = WhileAlive([this] { SuccessFirstReward(); }),
          .titleSprite = Images::GetImage(TavrinConstants::Names::WelcomeSprite),
          .offeredAgain = true});

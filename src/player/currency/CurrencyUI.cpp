@@ -6,7 +6,6 @@
 #include "player/currency/Currency.h"
 #include "player/currency/CurrencyNames.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
-#include "ui/images/Images.h"
 
 void CurrencyUI::Start() {
   CurrencyUpdated(ToString(eCurrencyType), Currency::GetCurrencyValue(eCurrencyType, true));
@@ -41,7 +40,7 @@ void CurrencyUI::ShowPanelToWatchAds() {
   AdConfirmativePanelMessage offer;
   offer.title = "Get Free " + word;
   offer.message = fmt::format("Get {0} {1} \n Watching video ad", amount, word);
-  offer.image = Images::GetImage(CurrencyNames::GetCurrencyImage(amount, eCurrencyType));
+  offer.image = CurrencyNames::PictureOf(amount, eCurrencyType);
   offer.canCloseWithOverlayPanel = true;
   if (gems) offer.adRequest.type = RewardAdTypeEnum::autoGemReward;
   ShowMessage(offer);

@@ -19,6 +19,7 @@ void SetPlayerData(ProfileFullData newData);
 
 int GetPlayerStats(EPlayerStats stat, EGameMode gameMode = EGameMode::classic);
 int GetPlayerTotalStats(EPlayerStats stat);  // Also the way to read `level` and `xp`.
+inline int GetPlayerLevel() { return GetPlayerTotalStats(EPlayerStats::level); }
 // The live record, or a blank one that belongs to nothing.
 Career& GetPlayerStatsOfAGameMode(EGameMode gameMode);
 void IncreasePlayerStats(EPlayerStats stat, int increasingValue, EGameMode gameMode = EGameMode::classic);

@@ -10,6 +10,7 @@
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/rewards/RewardItemList.h"
+#include "menu/rewards/collect/RewardSingleItem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -100,6 +101,33 @@ TEST_F(RewardCollectingTest, ANewRequestReplacesTheWaitingReward) {
   Wait(3);
   LeaveScene();
   EXPECT_EQ(std::tuple(Coins(), Gems(), completions), std::tuple(0, 3, 0));
+}
+
+TEST_F(RewardCollectingTest, ARewardMayFlyAtOnceOrKeepItsPanelUntilItHasLanded) {
+  service.ShowPanelToCollectCurrency({.rewardAmount = 40, .onCollected = count, .autoCollect = true});
+  Wait(3);
+  EXPECT_EQ(std::tuple(Coins(), completions, service.IsBusy()), std::tuple(40, 1, false));
+
+  service.HideOverlayPanelAfterCollected = true;
+  service.ShowCurrencyUI(ECurrency::coin, true);
+  service.ShowPanelToCollectCurrency({.rewardAmount = 60});
+  Wait(1);
+  Tap("CollectButton");
+  Wait(1);
+  EXPECT_TRUE(Has("RewardValue"));
+  Wait(3);
+  EXPECT_FALSE(Has("RewardValue"));
+  EXPECT_TRUE(Root().Find("CoinDisplay")->IsActive()) << "Its first user still wants it.";
+}
+
+TEST_F(RewardCollectingTest, ACellShortensAnItemsAmountButNotALooseOne) {
+  auto& cell = BuildRewardSingleItem(Root());
+  cell.SetActive(true);
+  cell.SetData({25'000, "coin"});
+  Wait(1);
+  EXPECT_EQ(Text("Amount"), "25K");
+  cell.SetValues("Coins", "icons/coin", kWhite, 25'000);
+  EXPECT_EQ(Text("Amount") + Text("Name"), "25000Coins");
 }
 
 TEST_F(RewardCollectingTest, OnlyAMultiplierAboveOneIsOffered) {

@@ -5,7 +5,6 @@
 #include "core/format/NumberFormatter.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "player/currency/CurrencyNames.h"
-#include "ui/images/Images.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void CollectPanel::Offer(const CollectPanelRequest& request) {
   _view.BtnRewardMultiplierWithAd->SetActive(true);
   _view.BtnRewardMultiplierWithAd->SetButton(
       request.rewardAmount, request.rewardMultiplierWithAd, paid,
-      Images::GetImage(CurrencyNames::GetCurrencyImage(1, request.currency)), "Get", request.analyticsMsg);
+      CurrencyNames::PictureOf(1, request.currency), "Get", request.analyticsMsg);
 }
 
 void CollectPanel::ShowMultiple(const std::vector<RewardData>& rewards, bool autoCollect) {

@@ -85,7 +85,7 @@ RewardCollectingScript::Display BuildXpDisplay(Node& node) {
 }  // namespace
 
 RewardSingleItem& BuildRewardSingleItem(Node& parent) {
-  Node& cell = parent.Add("RewardCell", {}, {200, 240}).SetActive(false).SetAlpha(0).SetScale({1, 0});
+  Node& cell = parent.Add("RewardCell", {}, {200, 240}).SetActive(false);
   cell.Attach<Box>(Theme::kChosen);
   RewardSingleItem::View view;
   view.rewardColours = AddSparks(cell, {0, 44}, 160);

@@ -123,6 +123,10 @@ void RewardCollectingScript::ShowCurrencyUI(ECurrency currency, bool show) {
   if (currency != ECurrency::none) ShowDisplay(KindOf(currency), show);
 }
 
+bool RewardCollectingScript::IsBusy() const {
+  return _totalOverlayCalled > 0 || _view.RewardCollectingPanel->IsActive();
+}
+
 void RewardCollectingScript::ShowDisplay(RewardKind kind, bool show) {
   int& users = _displayUsers[Index(kind)];
   users = std::max(0, users + (show ? 1 : -1));

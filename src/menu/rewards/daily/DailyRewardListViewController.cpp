@@ -11,17 +11,12 @@
 #include "player/currency/CurrencyNames.h"
 #include "player/rewards/IRewardCollector.h"
 #include "ui/dialogue/DialogueBox.h"
-#include "ui/images/Images.h"
 
 namespace {
 
 using AnalyticsData::FROM_DAILY_REWARDS, AnalyticsData::FROM_DAILY_REWARDS_CATCH_UP;
 
 void ClaimFailure(const std::string& reason) { PrintLog::Log("claim failed" + reason); }
-
-Sprite PictureOf(int amount, ECurrency currency) {
-  return Images::GetImage(CurrencyNames::GetCurrencyImage(amount, currency));
-}
 
 int CoinsOf(const DailyRewardsData& day) {
   int coins = 0;
@@ -45,6 +40,7 @@ DailyRewardListViewController::DailyRewardListViewController(View view, Prefab t
 }
 
 void DailyRewardListViewController::OnEnable() {
+  DailyRewards::GetTestDate();  // The first opening stores the date that testing starts from.
   ItemListController::OnEnable();
   Reload();
   StreakUpdated(DailyRewards::GetDailyRewardStreak());
@@ -116,7 +112,7 @@ void DailyRewardListViewController::ClaimAfterRewardAds(const DailyRewardsData& 
   AdConfirmativePanelMessage offer;
   offer.title = "Collect missed reward ?";
   offer.message = std::to_string(value);
-  offer.image = PictureOf(value, isCoin ? ECurrency::coin : ECurrency::gem);
+  offer.image = CurrencyNames::PictureOf(value, isCoin ? ECurrency::coin : ECurrency::gem);
   offer.canCloseWithOverlayPanel = true;
   offer.AnalyticsLogMsg = FROM_DAILY_REWARDS_CATCH_UP;
   offer.rewardAdButtonAction = [this, dataToClaim] { ShowRewardAds(dataToClaim); };
@@ -140,7 +136,7 @@ void DailyRewardListViewController::ClaimSuccess(const DailyRewardsData& claimed
   if (const int coins = CoinsOf(claimed); coins > 0 && collector)
     collector->ShowPanelToCollectCurrency(
         {.rewardAmount = coins,
-         .image = PictureOf(coins, ECurrency::coin),
+         .image = CurrencyNames::PictureOf(coins, ECurrency::coin),
          .rewardMultiplierWithAd = RemoteConfigHelper::CollectRewardMultiplierDailyReward,
          .analyticsMsg = catchUpReward ? FROM_DAILY_REWARDS_CATCH_UP : FROM_DAILY_REWARDS});
   PrintLog::Log("claim success for " + claimed.detail);

@@ -42,6 +42,7 @@ void DailyRewards::Init(bool triggerActions) {
 }
 
 void DailyRewards::RemoveAllListeners() {
+  if (!manager) return;
   OnDailyRewardsUpdated.Clear();
   OnDailyRewardsWithStreakUpdated.Clear();
   OnDailyRewardAvailable.Clear();

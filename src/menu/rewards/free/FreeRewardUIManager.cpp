@@ -16,21 +16,15 @@
 #include "player/currency/CurrencyNames.h"
 #include "player/rewards/IRewardCollector.h"
 #include "ui/effects/LightChain.h"
-#include "ui/images/Images.h"
 
 namespace {
 
 using namespace std::chrono;
+using DateAndTimeHelper::ToDateNumber;
 
 constexpr float kLightsSeconds = 3;
 
 ECurrency CurrencyOf(const FreeReward& reward) { return reward.is_coin ? ECurrency::coin : ECurrency::gem; }
-
-// 20270301 for the first of March 2027.
-int DateNumber(local_days day) {
-  const year_month_day date(day);
-  return int(date.year()) * 10000 + int(unsigned(date.month()) * 100 + unsigned(date.day()));
-}
 
 }  // namespace
 
@@ -56,7 +50,7 @@ void FreeRewardUIManager::OnEnable() {
   } else {
     ResetFreeRewardAllowClaim();
   }
-  Prefs::SetInt(KeyDateOnDestroy, DateNumber(floor<days>(Clock::LocalNow())));
+  Prefs::SetInt(KeyDateOnDestroy, ToDateNumber(Clock::LocalNow()));
   ShowState();
 
   const auto light = [this](float share) { _view.LightsOnImage->SetFill(share); };
@@ -73,7 +67,7 @@ void FreeRewardUIManager::Fill() {
   const int value = _freeReward->reward_value;
   _view.TxtFreeRewardValue->SetText(NumberFormatter::FormatNumberTo3Char(value));
   _view.ImgFreeRewardCurrency->SetSprite(
-      Images::GetImage(CurrencyNames::GetCurrencyImage(value, CurrencyOf(*_freeReward))));
+      CurrencyNames::PictureOf(value, CurrencyOf(*_freeReward)));
 }
 
 void FreeRewardUIManager::ShowState(bool animated) {
@@ -147,9 +141,9 @@ Sequence FreeRewardUIManager::WatchForMidnight() {
   while (true) {
     const LocalTime now = Clock::LocalNow();
     const auto today = floor<days>(now);
-    if (DateNumber(today) > Prefs::GetInt(KeyDateOnDestroy)) {
+    if (ToDateNumber(now) > Prefs::GetInt(KeyDateOnDestroy)) {
       PrintLog::Log("Reset reward due to overdue");
-      Prefs::SetInt(KeyDateOnDestroy, DateNumber(today));
+      Prefs::SetInt(KeyDateOnDestroy, ToDateNumber(now));
       ResetFreeRewardAllowClaim();
     }
     ShowTimeLeft(floor<seconds>(today + days(1) - now).count());

@@ -5,10 +5,9 @@
 #include "core/util/Saturating.h"
 #include "platform/Random.h"
 #include "player/currency/CurrencyNames.h"
-#include "ui/images/Images.h"
 
 std::string WheelPiece::Icon() const {
-  return Images::GetImage(CurrencyNames::GetCurrencyImage(amount, Currency()));
+  return CurrencyNames::PictureOf(amount, Currency());
 }
 
 WheelPieces ParseWheelPieces(std::string_view json) {
