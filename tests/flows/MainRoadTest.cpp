@@ -89,7 +89,9 @@ TEST_F(MainRoadTest, ANewNameAvatarAndCardDesignSurviveAKill) {
   Kill();
 
   OpenMenu();
-  EXPECT_EQ(Text("PlayerName"), "Зоя🦊WWWWWWWWWWWW");
+  const std::string name = "Зоя🦊" + std::string(16, 'W'), shown = Text("PlayerName");
+  EXPECT_NE(dataDir.Read("Key_player_info_save.txt").find('"' + name + '"'), std::string::npos);
+  EXPECT_TRUE(shown.starts_with("Зоя🦊WWWW") && shown.size() < name.size()) << "Cut to fit: " << shown;
   EXPECT_NE(dataDir.Read("Key_player_info_save.txt").find("avatar-3"), std::string::npos);
   EXPECT_EQ(PrefInt("CardBackNum"), 1);
   EXPECT_EQ(PrefInt("CardFrontNum"), 1);

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
+#include "menu/developer/GameTestForAchievementAndLevel.h"
 #include "menu/tutorial/TutorialPages.h"
 #include "platform/VirtualDevice.h"
-#include "menu/developer/GameTestForAchievementAndLevel.h"
 #include "support/app/AppTest.h"
 #include "support/app/MenuTest.h"
 

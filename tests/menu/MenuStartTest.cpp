@@ -1,11 +1,11 @@
 #include "core/bridges/RatePromptRule.h"
+#include "core/log/ReportsLog.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "menu/home/MainSceneUiManager.h"
 #include "menu/levelup/LevelUpRewards.h"
+#include "menu/levelup/LevelUpUIHandler.h"
 #include "menu/rate/RateGameScript.h"
 #include "platform/VirtualDevice.h"
-#include "core/log/ReportsLog.h"
-#include "menu/levelup/LevelUpUIHandler.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "support/app/AppTest.h"
 #include "support/app/MenuTest.h"
@@ -178,9 +178,9 @@ TEST_F(MenuStartTest, EachStepOfAVisitIsReported) {
   Quit();
 
   std::size_t at = 0;
-  for (const char* event : {"GO_TO_HOME", "level_up:from_lvl=1", "RATE_PANEL_SHOWN", "RATE_LATER_CHOSEN",
-                            "daily_reward_collected:day=1", "FREE_RWD_COLLECTED", "FREE_SPIN_CLICKED",
-                            "city_entered:bet=150"})
+  for (const char* event :
+       {"GO_TO_HOME", "level_up:from_lvl=1", "RATE_PANEL_SHOWN", "RATE_LATER_CHOSEN",
+        "daily_reward_collected:day=1", "FREE_RWD_COLLECTED", "FREE_SPIN_CLICKED", "city_entered:bet=150"})
     ASSERT_NE(at = events.find(event, at), std::string::npos) << event << " in " << events;
 }
 

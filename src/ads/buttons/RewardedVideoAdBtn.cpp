@@ -23,8 +23,8 @@ void RewardedVideoAdBtn::SetValues(int index, ECurrency currency, int value, boo
 }
 
 void RewardedVideoAdBtn::SetRewardDetails(int amount, const Sprite& currencyImage) {
-  _view.CurrencyImage->SetSprite(currencyImage.empty() ? CurrencyNames::PictureOf(_currencyAmount, _currencyType)
-                                                       : currencyImage);
+  _view.CurrencyImage->SetSprite(
+      currencyImage.empty() ? CurrencyNames::PictureOf(_currencyAmount, _currencyType) : currencyImage);
   _view.CurrencyAmountText->SetText(std::to_string(amount > 0 ? _currencyAmount : amount));
 }
 

@@ -30,7 +30,8 @@ bool IsFirstVisitOfANewPlayer() {
 }
 
 bool IsScreenClear() {
-  return !ScenePanelsManager::GetInstance()->IsPanelOpen() && !RewardCollectingScript::GetInstance()->IsBusy();
+  return !ScenePanelsManager::GetInstance()->IsPanelOpen() &&
+         !RewardCollectingScript::GetInstance()->IsBusy();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Runs the main menu. A visit opens with one of three things: the one-time compensation, the level-up
-// screens, or the rate prompt and then one reward pop-up. None of them opens over another panel. It also opens
-// the menu's panels; one that is not set stays shut.
+// screens, or the rate prompt and then one reward pop-up. None of them opens over another panel. It also
+// opens the menu's panels; one that is not set stays shut.
 #pragma once
 
 #include "core/util/Singleton.h"

@@ -167,7 +167,9 @@ void GameEntryCityHandler::EnterGame(int stake, int gemsPerGame) {
   ReportsLog::AnalyticsLog("CITY_ENTERED", "bet", stake);
 }
 
-void GameEntryCityHandler::DeleteTheLastGame() { Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, ""); }
+void GameEntryCityHandler::DeleteTheLastGame() {
+  Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, "");
+}
 
 void GameEntryCityHandler::ResumeLastGame() { TavrinUtil::LoadGameScene(GameActionsEnum::none); }
 

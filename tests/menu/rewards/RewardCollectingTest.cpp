@@ -6,11 +6,11 @@
 #include "engine/time/Time.h"
 #include "menu/rewards/collect/ParticlesMover.h"
 #include "menu/rewards/collect/RewardCollectingScript.h"
+#include "menu/rewards/collect/RewardSingleItem.h"
 #include "platform/Prefs.h"
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/rewards/RewardItemList.h"
-#include "menu/rewards/collect/RewardSingleItem.h"
 #include "support/EngineTest.h"
 
 namespace {

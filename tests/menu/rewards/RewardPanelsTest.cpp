@@ -10,7 +10,8 @@ class RewardPanelsTest : public MenuTest<AppTest> {
  protected:
   static Node& Find(std::string_view name) { return *Engine::Get().SceneRoot().Find(name); }
   void SpinForFreeAndForAnAd() {
-    for (const char* button : {"BtnSpinWheel", "FreeSpinButton", "CollectButton", "SpinWithAdsButton"}) Tap(button);
+    for (const char* button : {"BtnSpinWheel", "FreeSpinButton", "CollectButton", "SpinWithAdsButton"})
+      Tap(button);
     WaitForText("Reward earned");
     Tap("CloseButton");
     Tap("CollectButton");
@@ -45,7 +46,9 @@ TEST_F(RewardPanelsTest, TheStreakBarCanRestWhileAMilestoneOpens) {
   bar.PauseOnRewardUnlock = true;
   bar.PointIncreaseSpeed = 0.1f;
   bar.SetTheProgressValue(4);
-  const auto reached = [](int value) { return ValueRewardData{value, CollectStatus::canCollect, {{500, "coin"}}}; };
+  const auto reached = [](int value) {
+    return ValueRewardData{value, CollectStatus::canCollect, {{500, "coin"}}};
+  };
   bar.SetData({reached(1), reached(4), reached(10)}, 7, 4, false);
   EXPECT_FALSE(Has("Streak_10"));
   Wait(0.4);

@@ -39,9 +39,9 @@ void CollectPanel::Offer(const CollectPanelRequest& request) {
     _rewardMultiplierSequence = Run(ShowMultipliedRewardValue(rewardAmount, finalReward));
   };
   _view.BtnRewardMultiplierWithAd->SetActive(true);
-  _view.BtnRewardMultiplierWithAd->SetButton(
-      request.rewardAmount, request.rewardMultiplierWithAd, paid,
-      CurrencyNames::PictureOf(1, request.currency), "Get", request.analyticsMsg);
+  _view.BtnRewardMultiplierWithAd->SetButton(request.rewardAmount, request.rewardMultiplierWithAd, paid,
+                                             CurrencyNames::PictureOf(1, request.currency), "Get",
+                                             request.analyticsMsg);
 }
 
 void CollectPanel::ShowMultiple(const std::vector<RewardData>& rewards, bool autoCollect) {

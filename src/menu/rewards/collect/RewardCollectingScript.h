@@ -42,7 +42,7 @@ class RewardCollectingScript : public Component,
   void CollectRewards(const std::vector<RewardData>& rewards, bool autoCollect = false);
 
   void ShowCurrencyUI(ECurrency currency, bool show);  // Each show needs its hide.
-  bool IsBusy() const;  // Its panel or its overlay is in the player's way.
+  bool IsBusy() const;                                 // Its panel or its overlay is in the player's way.
 
   bool HideOverlayPanelAfterCollected = false;  // The panel stays until the reward has landed.
 

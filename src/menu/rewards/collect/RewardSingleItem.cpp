@@ -11,7 +11,8 @@ void RewardSingleItem::SetData(RewardData reward) {
 void RewardSingleItem::ReloadUI() {
   const ItemData item = _rewardData.item.value_or(ItemData{});
   const Sprite own = Images::GetImage(item.image.identifier);
-  Fill(item.title, own.empty() ? Images::GetImage(_rewardData.itemIdentifier) : own, TavrinUtil::FormatNumberToMillion(_rewardData.amount));
+  Fill(item.title, own.empty() ? Images::GetImage(_rewardData.itemIdentifier) : own,
+       TavrinUtil::FormatNumberToMillion(_rewardData.amount));
 }
 
 void RewardSingleItem::SetValues(const std::string& rewardName, const Sprite& sprite, Color particleColour,

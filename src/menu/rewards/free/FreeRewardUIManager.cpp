@@ -66,8 +66,7 @@ void FreeRewardUIManager::Fill() {
   if (!_freeReward) return;
   const int value = _freeReward->reward_value;
   _view.TxtFreeRewardValue->SetText(NumberFormatter::FormatNumberTo3Char(value));
-  _view.ImgFreeRewardCurrency->SetSprite(
-      CurrencyNames::PictureOf(value, CurrencyOf(*_freeReward)));
+  _view.ImgFreeRewardCurrency->SetSprite(CurrencyNames::PictureOf(value, CurrencyOf(*_freeReward)));
 }
 
 void FreeRewardUIManager::ShowState(bool animated) {

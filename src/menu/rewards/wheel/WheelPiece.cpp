@@ -6,9 +6,7 @@
 #include "platform/Random.h"
 #include "player/currency/CurrencyNames.h"
 
-std::string WheelPiece::Icon() const {
-  return CurrencyNames::PictureOf(amount, Currency());
-}
+std::string WheelPiece::Icon() const { return CurrencyNames::PictureOf(amount, Currency()); }
 
 WheelPieces ParseWheelPieces(std::string_view json) {
   auto pieces = JsonHelper::FromJson<WheelPiece>(json).value_or(WheelPieces{});
