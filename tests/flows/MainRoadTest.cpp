@@ -89,9 +89,9 @@ TEST_F(MainRoadTest, ANewNameAvatarAndCardDesignSurviveAKill) {
   Kill();
 
   OpenMenu();
-  const std::string name = "Зоя🦊" + std::string(16, 'W'), shown = Text("PlayerName");
+  const std::string name = "Зоя🦊" + std::string(16, 'W');
   EXPECT_NE(dataDir.Read("Key_player_info_save.txt").find('"' + name + '"'), std::string::npos);
-  EXPECT_TRUE(shown.starts_with("Зоя🦊WWWW") && shown.size() < name.size()) << "Cut to fit: " << shown;
+  EXPECT_EQ(Text("PlayerName"), "Зоя🦊" + std::string(11, 'W'));  // 16 UTF-16 units: the fox takes two.
   EXPECT_NE(dataDir.Read("Key_player_info_save.txt").find("avatar-3"), std::string::npos);
   EXPECT_EQ(PrefInt("CardBackNum"), 1);
   EXPECT_EQ(PrefInt("CardFrontNum"), 1);
