@@ -16,10 +16,11 @@ Node& AddDisc(Node& parent, std::string name, Vec2 position, float size, Gradien
 
 RewardMultiplierWithAd& BuildRewardMultiplierWithAd(Node& parent, Vec2 position) {
   Node& node = parent.Add("BtnRewardMultiplierWithAd", position, {320, 80});
-  Button& button = Kit::TextButton(node, "Get", Kit::Tone::Gold, "icons/ad");
+  Button& button = Kit::TextButton(node, "Get");
   Label& label = Kit::LabelOf(button);
   label.GetNode().Stretch({72, 0, 184, 0});
   Node& face = *label.GetNode().Parent();
+  face.Add("Icon", {-116, -2}, {40, 40}).Attach<Image>("icons/ad").SetTint(Theme::kOnGold);
   auto& picture = face.Add("RewardImage", {2, 0}, {44, 44}).Attach<Image>("icons/coin");
   auto& amount =
       face.Add("Amount", {92, 0}, {122, 0}).Attach<Label>("", Theme::Aligned(label.Style(), Align::Left));
@@ -45,12 +46,14 @@ RewardedVideoAdBtn& BuildRewardedVideoAdBtn(Node& parent, std::string name, Vec2
   view.CurrencyAmountText = tile.Add("Amount", {0, -14}, {130, 36}).Attach<Label>("", Theme::kAmount);
 
   view.ClaimButton =
-      Kit::TextButton(tile.Add("ClaimButton", {0, -76}, {130, 54}), "Claim", Kit::Tone::Green, "icons/ad");
+      Kit::TextButton(tile.Add("ClaimButton", {0, -76}, {130, 54}), "Claim", Kit::Tone::Green);
   Node& text = Kit::LabelOf(*view.ClaimButton).GetNode().Stretch({46, 0, 10, 0});
   view.CollectText = text;
-  view.AdImage = text.Parent()->Find("Icon")->SetPosition({27, 0});
-  view.ImgFree = text.Parent()->Add("ImgFree", {27, 0}, {28, 28}).SetAnchor(Anchor::Left);
-  view.ImgFree->Attach<Image>("🎁");
+  const auto addIcon = [&text](const char* name, const Sprite& icon) -> Node& {
+    return text.Parent()->Add(name, {27, 0}, {28, 28}).SetAnchor(Anchor::Left).Attach<Image>(icon).GetNode();
+  };
+  view.AdImage = addIcon("Icon", "icons/ad");
+  view.ImgFree = addIcon("ImgFree", "🎁");
 
   const BoxStyle veil{Theme::kNightDeep.WithAlpha(0.35f), Theme::kWell.radius};
   view.LockedMask = tile.Add("LockedMask").Stretch();

@@ -7,7 +7,8 @@
 namespace Kit {
 namespace {
 
-constexpr float kDisabledAlpha = 0.45f;
+constexpr float kDisabledAlpha = 0.45f, kTextMargin = 14;
+constexpr Gradient kDisabledGold{Color::Hex(0xdbe4f7), Theme::kMuted};  // Faded gold would turn muddy.
 
 Gradient FillOf(Tone tone) {
   switch (tone) {
@@ -21,13 +22,31 @@ Gradient FillOf(Tone tone) {
 Color InkOf(Tone tone) { return tone == Tone::Gold ? Theme::kOnGold : kWhite; }
 
 // The game's own glyphs are white and take the ink; coins, gems and emoji keep their colours.
-Image& AddIcon(Node& parent, const Sprite& icon, Tone tone, Vec2 position, float size) {
-  Image& image = parent.Add("Icon", position, {size, size}).Attach<Image>(icon);
+Image& AddIcon(Node& parent, const Sprite& icon, Tone tone, float size) {
+  Image& image = parent.Add("Icon", {}, {size, size}).Attach<Image>(icon);
   const bool isGlyph = icon.starts_with("icons/") && !icon.starts_with("icons/coin") &&
                        !icon.starts_with("icons/gem") && icon != "icons/xp";
   if (isGlyph) image.SetTint(InkOf(tone));
   return image;
 }
+
+// Keeps a button's icon and text together in its middle, whatever the text becomes.
+class IconBesideText : public Component {
+ public:
+  IconBesideText(Ref<Node> icon, Ref<Label> text) : _icon(icon), _text(text) {}
+
+ private:
+  void Arrange() override {
+    const float lead = _icon->IsActiveSelf() ? _icon->Size().x * 1.3f : 0;
+    const float room = GetNode().Size().x - lead - 2 * kTextMargin;
+    const float width = std::clamp(_text->PreferredSize().x, 1.f, std::max(1.f, room));
+    _icon->SetPosition({(_icon->Size().x - lead - width) / 2, 0});
+    _text->GetNode().SetPosition({lead / 2, 0}).SetSize({width, GetNode().Size().y});
+  }
+
+  Ref<Node> _icon;
+  Ref<Label> _text;
+};
 
 // The fading has its own layer, so that the button's alpha stays free for its feature to animate.
 Node& AddFace(Button& button, Tone tone) {
@@ -38,9 +57,13 @@ Node& AddFace(Button& button, Tone tone) {
 
   Node& face = node.Add("Face").Stretch();
   const Color rim = kWhite.WithAlpha(tone == Tone::Blue ? 0.28f : 0.4f);
-  face.Attach<Box>(
-      BoxStyle{FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow});
-  button.Listen(button.OnInteractableChanged, [&face](bool on) { face.SetAlpha(on ? 1 : kDisabledAlpha); });
+  const BoxStyle enabled{FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow};
+  BoxStyle disabled = enabled;
+  if (tone == Tone::Gold) disabled.fill = kDisabledGold;
+  button.Listen(button.OnInteractableChanged, [&box = face.Attach<Box>(enabled), enabled, disabled](bool on) {
+    box.SetStyle(on ? enabled : disabled);
+    box.GetNode().SetAlpha(on ? 1 : kDisabledAlpha);
+  });
   return face;
 }
 
@@ -82,28 +105,29 @@ Button& BareButton(Node& node) {
 Button& TextButton(Node& node, std::string text, Tone tone, const Sprite& icon) {
   Button& button = BareButton(node);
   Node& face = AddFace(button, tone);
-  const float height = node.Size().y, iconSize = icon.empty() ? 0 : height * 0.52f;
-  if (!icon.empty())
-    AddIcon(face, icon, tone, {20 + iconSize / 2, 0}, iconSize).GetNode().SetAnchor(Anchor::Left);
+  const float height = node.Size().y;
   const TextStyle style{.size = std::min(30.f, height * 0.5f),
                         .color = InkOf(tone),
                         .shadow = tone == Tone::Gold ? kClear : kBlack.WithAlpha(0.25f)};
-  face.Add("Text")
-      .Stretch({icon.empty() ? 14 : 28 + iconSize, 0, 14, 0})
-      .Attach<Label>(std::move(text), style);
+  Label& label = face.Add("Text").Attach<Label>(std::move(text), style);
+  if (icon.empty()) {
+    label.GetNode().Stretch({kTextMargin, 0, kTextMargin, 0});
+  } else {
+    face.Attach<IconBesideText>(AddIcon(face, icon, tone, height * 0.52f).GetNode(), label);
+  }
   return button;
 }
 
 Button& IconButton(Node& node, const Sprite& icon, Tone tone) {
   Button& button = BareButton(node);
-  AddIcon(AddFace(button, tone), icon, tone, {}, std::min(node.Size().x, node.Size().y) * 0.6f);
+  AddIcon(AddFace(button, tone), icon, tone, std::min(node.Size().x, node.Size().y) * 0.6f);
   return button;
 }
 
 Button& CloseButton(Node& parent) {
   Node& node = parent.Add("CloseButton", {-14, -14}, {58, 58}).SetAnchor(Anchor::TopRight).SetOrder(1);
   node.Attach<Box>(BoxStyle{Theme::kRed, Theme::kRound, kWhite, 3, Theme::kSoftShadow});
-  AddIcon(node, "icons/close", Tone::Red, {}, 34);
+  AddIcon(node, "icons/close", Tone::Red, 34);
   Button& button = BareButton(node);
   button.touchMargin = 8;
   return button;

@@ -39,9 +39,7 @@ void AddSpinButtons(Node& side, SpinManager::View& view) {
   view.FreeSpinButton = free.Attach<ButtonCanvas>();
 
   Node& withAd = side.Add("SpinWithAdsButton", kPosition, kSize);
-  Kit::LabelOf(Kit::TextButton(withAd, "Spin", Kit::Tone::Green, "icons/ad"))
-      .GetNode()
-      .Stretch({70, 0, 70, 0});
+  Kit::TextButton(withAd, "Spin", Kit::Tone::Green, "icons/ad");
   view.SpinWithAdsButton = withAd.Attach<ButtonCanvas>();
   Node& badge = AddDisc(withAd, "Badge", 44, Theme::kGold, kWhite, 2, Theme::kSoftShadow);
   view.AdCounter = badge.SetAnchor(Anchor::TopRight)
