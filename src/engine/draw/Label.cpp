@@ -15,7 +15,7 @@ std::string Label::PlainText() const { return TextLayout::WithoutTags(_text); }
 Vec2 Label::PreferredSize() const { return LayoutFor(GetNode().Size()).preferredSize; }
 
 const TextLayout& Label::LayoutFor(Vec2 room) const {
-  const std::uint64_t key = RasterKey(_text, _style.size, _style.wraps, room).Value();
+  const std::uint64_t key = RasterKey(_text, _style.size, _style.wraps, _style.wordSpacing, room).Value();
   if (!_layout || key != _layoutKey) _layout = std::make_shared<TextLayout>(_text, _style, room);
   _layoutKey = key;
   return *_layout;
@@ -38,7 +38,7 @@ void Label::Draw(Painter& painter, const Placement& placement) {
   TextStyle style = _style;
   style.color.a = 1;
   const RasterKey key("text", _text, em, layout.fontSize, style.wraps ? placement.size.x : 0, style.color,
-                      style.shadow, static_cast<int>(style.align));
+                      style.shadow, style.wordSpacing, static_cast<int>(style.align));
   const int width = RoundPixel(extent.x * resolution) + 2,
             height = (RoundPixel(extent.y * resolution / 2) + 1) * 2;
   DrawFilled(painter, {key, width, height, [&] { return RasterizeText(layout, style, em, width, height); }},

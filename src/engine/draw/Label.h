@@ -18,6 +18,7 @@ struct TextStyle {
   bool wraps = false;
   bool fromTop = false;   // Otherwise it is centred vertically.
   Color shadow = kClear;  // Just below the letters.
+  float wordSpacing = 0;  // Ems added to each space.
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -82,11 +82,12 @@ Symbols Parse(std::string_view text) {
   return symbols;
 }
 
-void Measure(Symbols& symbols) {
+void Measure(Symbols& symbols, float wordSpacing) {
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     const char32_t letter = symbols[i].letter, next = i + 1 < symbols.size() ? symbols[i + 1].letter : 0;
     if (letter == '\n') continue;
     symbols[i].advance = letter ? Fonts::Advance(letter, next > ' ' ? next : 0) : TextLayout::kEmojiWidth;
+    if (letter == ' ') symbols[i].advance += wordSpacing;
   }
 }
 
@@ -129,7 +130,7 @@ Wrapped Wrap(const Symbols& symbols, float limit) {
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 room) {
   if (!(style.size > 0) || !std::isfinite(style.size)) return;
   symbols = Parse(text.substr(0, kMaxBytes));
-  Measure(symbols);
+  Measure(symbols, style.wordSpacing);
   const Vec2 limit{room.x > 0 ? room.x * kSlack : kUnlimited, room.y > 0 ? room.y * kSlack : kUnlimited};
   const auto inkHeight = [&] { return Size().y - kSpareLeading * fontSize; };
 

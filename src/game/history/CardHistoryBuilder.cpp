@@ -6,7 +6,7 @@ namespace {
 
 using View = ThrownCardDetailsDisplayPanel::View;
 
-constexpr Vec2 kSize{284, 146};
+constexpr Vec2 kSize{332, 146};
 constexpr float kMargin = 14, kRowPitch = 26;
 constexpr BoxStyle kPlate{Theme::kNightDeep.WithAlpha(0.88f), 18, Theme::kHairline, 1.5f};
 
@@ -14,24 +14,24 @@ Label& BuildRow(Node& panel, Suit suit) {
   const std::string name(SuitName(suit));
   const bool red = IsRed(suit);
   Node& row = panel.Add("Row", {0, 26 - kRowPitch * static_cast<int>(suit)});
-  Node& disc = row.Add("Disc", {-118, 0}, {22, 22});
+  Node& disc = row.Add("Disc", {-142, 0}, {22, 22});
   disc.Attach<Box>(BoxStyle{kWhite, Theme::kRound});
   disc.Add("Suit", {}, {16, 16}).Attach<Image>("icons/" + name).SetTint(red ? Color::Hex(0xff0000) : kBlack);
-  return row.Add("Ranks_" + name, {15, 0}, {238, kRowPitch})
-      .Attach<Label>("", TextStyle{.size = 19, .align = Align::Left});
+  return row.Add("Ranks_" + name, {13, 0}, {288, kRowPitch})
+      .Attach<Label>("", TextStyle{.size = 19, .align = Align::Left, .wordSpacing = 0.22f});
 }
 
 // It covers the rows and leaves the caption in view.
 void BuildLock(Node& panel, View& view) {
   Node& lock = panel.Add("LockPanel").Stretch({6, 32, 6, 6});
   lock.Attach<Box>(BoxStyle{Theme::kPanelFill, 13});
-  lock.Add("Padlock", {-94, 0}, {54, 54}).Attach<Image>("icons/lock").SetTint(Theme::kAccent);
+  lock.Add("Padlock", {-112, 0}, {60, 60}).Attach<Image>("icons/lock").SetTint(Theme::kAccent);
   view.LockPanel = lock;
-  view.lockText = lock.Add("LockText", {36, 25}, {180, 48}).Attach<Label>("", TextStyle{.size = 18});
+  view.lockText = lock.Add("LockText", {36, 26}, {220, 48}).Attach<Label>("", TextStyle{.size = 18});
 
   constexpr Vec2 kButtonSpot{36, -25};
   view.AdButtonToUnlockHistoryPanel =
-      Kit::TextButton(lock.Add("AdButtonToUnlockHistoryPanel", kButtonSpot, {140, 42}), "Watch",
+      Kit::TextButton(lock.Add("AdButtonToUnlockHistoryPanel", kButtonSpot, {170, 42}), "Watch",
                       Kit::Tone::Green, "icons/ad");
   view.LoadingPanel = lock.Add("Waiting", kButtonSpot, {36, 36}).SetActive(false);
   view.LoadingPanel->Attach<Image>("icons/spinner");
