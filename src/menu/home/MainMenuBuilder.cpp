@@ -37,11 +37,11 @@ struct Menu {
 
 Node& AddBar(Node& hud) {
   // Its lower corners lie off the screen.
-  hud.Add("BarBack", {0, 44}, {700, 168})
+  hud.Add("BarBack", {0, 44}, {790, 168})
       .SetAnchor(Anchor::Bottom)
       .Attach<Box>(BoxStyle{Theme::kNightDeep.WithAlpha(0.6f), 36, Theme::kHairline, 1.5f});
   Node& bar = hud.Add("Bar", {0, 80}).SetAnchor(Anchor::Bottom);
-  bar.Attach<Layout>(Layout::Row(50));
+  bar.Attach<Layout>(Layout::Row(42));
   return bar;
 }
 
@@ -90,12 +90,9 @@ void AddPlayerPanels(const Menu& menu) {
 
 void AddTutorial(const Menu& menu) {
   menu.manager.PanelTutorial = BuildTutorialPanel(menu.root);
-  Node& node = menu.hud.Add("BtnTutorial", {164, 62}, {184, 60}).SetAnchor(Anchor::BottomLeft);
-  Button& button = Kit::TextButton(node, "How to Play", Kit::Tone::Blue);
-  Kit::LabelOf(button).SetFontSize(24);
+  Node& node = AddBarButton(menu, "BtnTutorial", "📖", "Rules", &Manager::ShowTutorial);
   Node& dot = Kit::Dot(node).SetActive(TavrinConstants::CanShowTutorialForRewardCollection());
-  button.Listen(button.OnClick, [&dot] { dot.SetActive(false); });
-  menu.manager.Listen(button.OnClick, &Manager::ShowTutorial);
+  menu.manager.Listen(node.Get<Button>()->OnClick, [&dot] { dot.SetActive(false); });
 }
 
 void AddDeveloperTools(const Menu& menu) {
@@ -155,10 +152,10 @@ void BuildMainMenu(Node& root) {
   AddHeader(menu);
   AddTablesAndPrompts(menu, tables);
   AddPlayerPanels(menu);
-  AddTutorial(menu);
   AddDeveloperTools(menu);
   AddDailyRewards(menu);
   AddSpinWheel(menu);
   AddFreeRewards(menu);
   AddAchievements(menu);
+  AddTutorial(menu);
 }

@@ -11,7 +11,7 @@ GameEntryCityHandler& BuildTableSelection(Node& parent) {
   carousel.DefaultScale = 0.7f;
   carousel.PitchFactor = 1;
 
-  Node& resume = Kit::SafeArea(tables).Add("BtnResume", {-164, 62}, {184, 68}).SetAnchor(Anchor::BottomRight);
+  Node& resume = Kit::SafeArea(tables).Add("BtnResume", {-124, 66}, {200, 72}).SetAnchor(Anchor::BottomRight);
   Button& resumeButton = Kit::TextButton(resume, "Resume", Kit::Tone::Gold, "icons/play");
   resume.SetActive(!Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA).empty());
 
