@@ -16,14 +16,14 @@ constexpr Gradient Shades(std::uint32_t top, std::uint32_t bottom) {
 }
 
 constexpr std::array kCampaigns{
-    Campaign{"Spin the Wheel", "A free spin every day",
-             "Coins and gems wait on every slice. Your free spin comes back each day.", "🎡",
+    Campaign{"Lucky Wheel", "A free spin every two hours",
+             "Give it a whirl: there are coins or gems on every slice.", "🎡",
              "icons/coin_multiple", "icons/gem_heap", Shades(0xe8684f, 0x8f2a58)},
     Campaign{"Daily Rewards", "Keep your streak alive",
              "Drop in each day for a gift, and keep your streak going for bigger ones.", "🎁", "🔥",
              "icons/coin_multiple", Shades(0x9d6bf0, 0x47248f)},
     Campaign{"Grander Tables", "Level up for higher stakes",
-             "Level up to open new tables, with higher stakes and richer wins.", "🏰", "⛵", "👑",
+             "Open new tables as you play, from the Harbour to the Royal Court.", "🏰", "⛵", "👑",
              Shades(0x4fa3ee, 0x1c4a94)},
     Campaign{"Achievements", "Bold bids pay off",
              "Bold bids and clever tricks earn trophies, and every trophy pays.", "🏆", "🏅", "icons/xp",
