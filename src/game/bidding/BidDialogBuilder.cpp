@@ -8,11 +8,11 @@
 namespace {
 
 // Narrow enough to leave every seat and its bid in view.
-constexpr Vec2 kBodySize{490, 224};
-constexpr float kDiscSize = 76, kDiscStep = 80, kUpperRow = 26, kLowerRow = -56, kSideColumn = 166;
+constexpr Vec2 kBodySize{446, 218};
+constexpr float kDiscSize = 72, kDiscStep = 74, kUpperRow = 24, kLowerRow = -54, kSideColumn = 151;
 
 BidDialogScript::BidButton AddBidButton(Node& body, int bid) {
-  const Vec2 position{-186 + (bid - 1) % 4 * kDiscStep, bid <= 4 ? kUpperRow : kLowerRow};
+  const Vec2 position{-168 + (bid - 1) % 4 * kDiscStep, bid <= 4 ? kUpperRow : kLowerRow};
   Node& node = body.Add("BidButton_" + std::to_string(bid), position, {kDiscSize, kDiscSize});
   Image& disc = node.Attach<Image>();
   const TextStyle style{.shadow = kBlack.WithAlpha(0.3f)};
@@ -27,12 +27,12 @@ MorvathHaatHint& AddHintGlow(Node& body) {
 }
 
 RedealOffer& AddRedealStrip(Node& dialog) {
-  Node& strip = dialog.Add("RedistributionAllowingPanel", {0, -118}, {kBodySize.x - 30, 76});
+  Node& strip = dialog.Add("RedistributionAllowingPanel", {0, -118}, {kBodySize.x - 20, 76});
   strip.Attach<Box>(BoxStyle{Theme::kPanelFill, 28, Theme::kHairline, 1.5f, Theme::kSoftShadow});
   strip.Attach<Touchable>();
-  strip.Add("Prompt", {-120, 0}, {190, 0})
+  strip.Add("Prompt", {-116, 0}, {160, 0})
       .Attach<Label>("New cards?", Theme::Colored(Theme::kText, Theme::kMuted));
-  Node& node = strip.Add("RedistributionButton", {102, 0}, {232, 54});
+  Node& node = strip.Add("RedistributionButton", {88, 0}, {226, 54});
   Button& button = Kit::TextButton(node, "", Kit::Tone::Blue, "icons/refresh");
   return dialog.Attach<RedealOffer>(
       RedealOffer::View{strip, button, Kit::LabelOf(button), node.GetInChildren<Image>()});
@@ -57,7 +57,7 @@ void BuildBidDialog(Node& root) {
   view.hint = AddHintGlow(body);
   for (int bid = kMinBid; bid <= kMaxHumanBid; ++bid) view.bids[bid - kMinBid] = AddBidButton(body, bid);
 
-  constexpr Vec2 kSideSize{112, 66};
+  constexpr Vec2 kSideSize{102, 64};
   view.hintButton =
       Kit::TextButton(body.Add("HintButton", {kSideColumn, kUpperRow}, kSideSize), "Hint", Kit::Tone::Blue);
   Node& slot = body.Add("OkSlot", {kSideColumn, kLowerRow}, kSideSize);

@@ -85,9 +85,10 @@ void CardManagerMorvath::FlyToBot(Card& card, int seat) {
 }
 
 void CardManagerMorvath::FlyToHuman(Card& card, int slot) {
+  constexpr Vec2 kEdge{0.2f, 0};  // Half a card is wider than the row's own right margin.
   card.GetNode().SetOrder(TableLayout::kDealtOrder + slot);
   card.Move()
-      .MoveTo(TableLayout::DealSlot(slot, kTricksPerRound, HalfExtent()), kCardMoveTime)
+      .MoveTo(TableLayout::DealSlot(slot, kTricksPerRound, HalfExtent() - kEdge), kCardMoveTime)
       .ScaleTo(Card::kHandScale, kCardMoveTime)
       .OnComplete([&card] { card.SetFace(true, 0.5f); });
 }

@@ -12,6 +12,8 @@ float PlaceInRow(int slot, int count, float left, float right, float spacing) {
   return (left + right) / 2 + spacing * (slot - (count - 1) / 2.f);
 }
 
+bool IsNarrow(Vec2 half) { return half.x / half.y < 1.35f; }
+
 }  // namespace
 
 float TableLayout::CameraHalfHeight(float aspect) {
@@ -21,8 +23,8 @@ float TableLayout::CameraHalfHeight(float aspect) {
 }
 
 Vec2 TableLayout::SeatPosition(int seat, Vec2 half) {
-  const bool narrow = half.x / half.y < 1.35f;
-  if (seat == kHumanSeat) return {narrow ? -6.f : -6.5f, 4.5f - std::min(half.y, 7.f)};
+  const bool narrow = IsNarrow(half);
+  if (seat == kHumanSeat) return {narrow ? -5.3f : -6.5f, 4.5f - std::min(half.y, 7.f)};
   if (seat == 2) return {0, narrow ? std::min(half.y, 7.f) - 3.5f : 4.35f};
   const Vec2 side = narrow ? Vec2{half.x - 5, 0.5f} : Vec2{std::min(half.x - 2.27f, 9.6f), 0.9f};
   return {side.x * kOutwards[seat].x, side.y};
@@ -43,6 +45,8 @@ Vec2 TableLayout::HandSlot(int slot, int count, Vec2 half) {
 }
 
 Rect TableLayout::Felt(Vec2 half) {
+  // Where the seats draw close, the table shrinks with them to nearly a circle.
+  if (IsNarrow(half)) return {{-5.9f, -5.6f}, {5.9f, 4.f}};
   const float right = std::max(SeatPosition(1, half).x + 0.7f, 8.4f);
   return {{-right, 1.4f - std::min(half.y, 6.6f)}, {right, std::max(SeatPosition(2, half).y - 0.2f, 4.15f)}};
 }

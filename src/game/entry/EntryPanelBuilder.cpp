@@ -1,3 +1,4 @@
+#include "core/state/TavrinConstants.h"
 #include "engine/scene/Layout.h"
 #include "game/entry/GameEntryController.h"
 #include "game/scene/PanelOrder.h"
@@ -38,7 +39,8 @@ void BuildEntryPanel(Node& root) {
   Kit::Background(screen);
   screen.Attach<Touchable>();
 
-  Kit::Panel panel = Kit::PopUp(screen, "Entry", {"Ready to play?", {720, 510}, false});
+  const float height = TavrinConstants::GemsPerGame > 0 ? 530 : 458;  // With or without the fee's line.
+  Kit::Panel panel = Kit::PopUp(screen, "Entry", {"Ready to play?", {720, height}, false});
   panel.tween.IgnorePanelController = true;
   panel.root.SetActive(true).SetPosition({0, -14}).Find("Overlay")->SetActive(false);
   Node& column = panel.body.Add("Column", {0, -14});

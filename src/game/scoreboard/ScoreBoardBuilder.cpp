@@ -51,7 +51,7 @@ ScoreSheet::Column AddColumn(Node& body, Node& coinRow, int seat) {
   column.heading = AddSeatHeading(body, seat, {x, kHeadingY}, 72);
   for (int row = 0; row < ScoreSheet::kRowCount; ++row) column.cells[row] = AddCell(body, seat, row);
 
-  Node& badge = body.Add(fmt::format("Badge_{}", seat), {x + 44, kHeadingY + 2}, {50, 60});
+  Node& badge = body.Add(fmt::format("Badge_{}", seat), {x + 50, kHeadingY - 2}, {45, 54});
   column.badge = badge.Attach<Image>();
   badge.Attach<PuchukEffect>();
   column.coins = Kit::AmountPill(coinRow.Add(fmt::format("Coins_{}", seat), {x, 0}, {144, 44}), "icons/coin");

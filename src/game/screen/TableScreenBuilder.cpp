@@ -29,16 +29,16 @@ void BuildTopBar(Node& root, View& view) {
 // A message in the middle of the table that leaves the hand in view.
 Label& BuildNotice(Node& panel, const Sprite& picture, std::string text) {
   panel.SetActive(false).Stretch().SetOrder(PanelOrder::kNotice);
-  Node& card = panel.Add("Notice", {0, 30}, {520, 150});
+  Node& card = panel.Add("Notice", {0, 30}, {450, 140});
   card.Attach<Box>(Theme::kPanel);
-  card.Add("Picture", {-180, 0}, {110, 100}).Attach<Image>(picture);
-  return card.Add("Message", {58, 0}, {340, 110})
-      .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 30));
+  card.Add("Picture", {-154, 0}, {100, 90}).Attach<Image>(picture);
+  return card.Add("Message", {54, 0}, {300, 110})
+      .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 28));
 }
 
 void BuildNotices(Node& root, View& view) {
   view.redistributePanel = root.Add("RedistributePanel");
-  view.redistributeText = BuildNotice(*view.redistributePanel, "Images/CardsBack/0", "");
+  view.redistributeText = BuildNotice(*view.redistributePanel, "logo", "");
   view.loadingPanel = root.Add("PanelLoadingSavedGame");
   view.loadingPanel->Attach<Box>(BoxStyle{Theme::kOverlay.WithAlpha(0.45f)});
   BuildNotice(*view.loadingPanel, "logo", "Welcome back!\nResuming your game...");

@@ -33,7 +33,7 @@ PlayerMorvath& BuildSeat(Node& world, int id) {
   view.glow->Attach<Box>(BoxStyle{Theme::kGold, Theme::kRound, {}, 0, {Theme::kAccent, 22}});
   view.face = Kit::Portrait(seat.Add("Portrait", {}, {84, 84}), "", kWhite, kDiscs[id]);
 
-  Node& plate = seat.Add("NamePlate", {0, -51}, {104, 28});
+  Node& plate = seat.Add("NamePlate", {0, -47}, {104, 28});
   plate.Attach<Box>(BoxStyle{kPlate, Theme::kRound});
   view.name = plate.Add("Name", {}, {92, 28}).Attach<Label>("", Theme::Sized(Theme::kText, 18));
 
