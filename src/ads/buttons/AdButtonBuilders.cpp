@@ -45,8 +45,7 @@ RewardedVideoAdBtn& BuildRewardedVideoAdBtn(Node& parent, std::string name, Vec2
   view.CurrencyImage = tile.Add("CurrencyImage", {0, 54}, {88, 88}).Attach<Image>();
   view.CurrencyAmountText = tile.Add("Amount", {0, -14}, {130, 36}).Attach<Label>("", Theme::kAmount);
 
-  view.ClaimButton =
-      Kit::TextButton(tile.Add("ClaimButton", {0, -76}, {130, 54}), "Claim", Kit::Tone::Green);
+  view.ClaimButton = Kit::TextButton(tile.Add("ClaimButton", {0, -76}, {130, 54}), "Claim", Kit::Tone::Green);
   Node& text = Kit::LabelOf(*view.ClaimButton).GetNode().Stretch({46, 0, 10, 0});
   view.CollectText = text;
   const auto addIcon = [&text](const char* name, const Sprite& icon) -> Node& {

@@ -17,8 +17,8 @@ constexpr Gradient Shades(std::uint32_t top, std::uint32_t bottom) {
 
 constexpr std::array kCampaigns{
     Campaign{"Lucky Wheel", "A free spin every two hours",
-             "Give it a whirl: there are coins or gems on every slice.", "🎡",
-             "icons/coin_multiple", "icons/gem_heap", Shades(0xe8684f, 0x8f2a58)},
+             "Give it a whirl: there are coins or gems on every slice.", "🎡", "icons/coin_multiple",
+             "icons/gem_heap", Shades(0xe8684f, 0x8f2a58)},
     Campaign{"Daily Rewards", "Keep your streak alive",
              "Drop in each day for a gift, and keep your streak going for bigger ones.", "🎁", "🔥",
              "icons/coin_multiple", Shades(0x9d6bf0, 0x47248f)},

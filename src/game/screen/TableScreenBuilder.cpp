@@ -32,7 +32,7 @@ Label& BuildNotice(Node& panel, const Sprite& picture, std::string text) {
   Node& card = panel.Add("Notice", {0, 30}, {450, 140});
   card.Attach<Box>(Theme::kPanel);
   card.Add("Picture", {-154, 0}, {100, 90}).Attach<Image>(picture);
-  return card.Add("Message", {54, 0}, {300, 110})
+  return card.Add("Message", {54, 0}, {312, 76})
       .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 28));
 }
 

@@ -10,7 +10,8 @@ AchievementNotificationComponent& BuildToast(Node& container) {
   toast.Attach<Box>(BoxStyle{Theme::kPanelFill, 30, Theme::kGold, 3, Theme::kDeepShadow});
 
   Image& picture = Kit::Portrait(toast.Add("Badge", {-190, 0}, {66, 66}), {}, Theme::kAccent, Theme::kNight);
-  Label& text = toast.Add("NotificationTxt", {36, 0}, {366, 34}).Attach<Label>("", Theme::Sized(Theme::kText, 24));
+  Label& text =
+      toast.Add("NotificationTxt", {36, 0}, {366, 34}).Attach<Label>("", Theme::Sized(Theme::kText, 24));
   Node& caption = toast.Add("Caption", {36, -19});
   caption.Attach<Label>("Achievement unlocked!", Theme::Colored(Theme::kCaption, Theme::kAccent));
   Node& amounts = toast.Add("PanelRewardValues", {36, -19});

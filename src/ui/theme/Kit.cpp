@@ -57,7 +57,8 @@ Node& AddFace(Button& button, Tone tone) {
 
   Node& face = node.Add("Face").Stretch();
   const Color rim = kWhite.WithAlpha(tone == Tone::Blue ? 0.28f : 0.4f);
-  const BoxStyle enabled{FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow};
+  const BoxStyle enabled{
+      FillOf(tone), shortSide * 0.34f, {rim, rim.WithAlpha(0.12f)}, 1.5f, Theme::kSoftShadow};
   BoxStyle disabled = enabled;
   if (tone == Tone::Gold) disabled.fill = kDisabledGold;
   button.Listen(button.OnInteractableChanged, [&box = face.Attach<Box>(enabled), enabled, disabled](bool on) {

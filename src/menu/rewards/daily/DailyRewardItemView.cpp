@@ -43,7 +43,8 @@ DailyRewardItemView::DailyRewardItemView() {
       _content->Add("DayText", {0, 71}, {104, 30}).Attach<Label>("", Theme::Sized(Theme::kCaption, 21));
   _itemImage = _content->Add("ItemImage", {0, 8}, {86, 86}).Attach<Image>();
   _imgCurrencyIcon = _content->Add("CurrencyIcon", {-37, -57}, {22, 22}).Attach<Image>();
-  _amountText = _content->Add("AmountText", {13, -57}, {72, 36}).Attach<Label>("", Theme::Sized(Theme::kAmount, 26));
+  _amountText =
+      _content->Add("AmountText", {13, -57}, {72, 36}).Attach<Label>("", Theme::Sized(Theme::kAmount, 26));
   _collectedMark = BuildStatusMark(card.Add("Collected", {0, 4}, {52, 52}), "icons/check", Theme::kGreen);
   _missedMark = BuildStatusMark(card.Add("Missed", {32, -14}, {38, 38}), "icons/ad", kOrange);
 
