@@ -31,9 +31,9 @@ Label& BuildNotice(Node& panel, const Sprite& picture, std::string text) {
   panel.SetActive(false).Stretch().SetOrder(PanelOrder::kNotice);
   Node& card = panel.Add("Notice", {0, 30}, {450, 140});
   card.Attach<Box>(Theme::kPanel);
-  card.Add("Picture", {-154, 0}, {100, 90}).Attach<Image>(picture);
-  return card.Add("Message", {54, 0}, {312, 76})
-      .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 28));
+  card.Add("Picture", {-154, 0}, {92, 84}).Attach<Image>(picture);
+  return card.Add("Message", {54, 0}, {296, 76})
+      .Attach<Label>(std::move(text), Theme::Sized(Theme::kParagraph, 26));
 }
 
 void BuildNotices(Node& root, View& view) {

@@ -24,8 +24,6 @@ void AddLight(Node& parent, const Sprite& sprite, float size, float strength) {
 }
 
 void BuildSingleReward(Node& body, CollectPanel::View& view) {
-  AddLight(body, "effects/rays", 560, 0.45f);
-  AddLight(body, "effects/glow", 420, 0.55f);
   AddSparks(body, kPicturePosition, 380);
   view.RewardItemImage = body.Add("RewardItemImage", kPicturePosition, {230, 230}).Attach<Image>();
   view.TitleImage = body.Add("TitleImage", {0, 275}, {560, 120}).Attach<Image>();
@@ -42,6 +40,8 @@ CollectPanel& BuildPanel(Node& parent) {
 
   CollectPanel::View view;
   view.content = root.Add("Content");
+  AddLight(*view.content, "effects/rays", 560, 0.45f);
+  AddLight(*view.content, "effects/glow", 420, 0.55f);
   view.singleReward = view.content->Add("SingleReward");
   BuildSingleReward(*view.singleReward, view);
   view.multipleRewards = view.content->Add("MultipleRewards", {0, 70});
