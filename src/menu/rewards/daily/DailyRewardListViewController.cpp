@@ -1,5 +1,7 @@
 #include "menu/rewards/daily/DailyRewardListViewController.h"
 
+#include <fmt/core.h>
+
 #include "core/analytics/AnalyticsData.h"
 #include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
@@ -119,7 +121,8 @@ void DailyRewardListViewController::ClaimAfterRewardAds(const DailyRewardsData& 
   _view.AdWatchConfirmationPanel->Show(offer);
   _view.AdWatchConfirmationPanel->SetMessage(offer.message, 52);
 
-  ReportsLog::AnalyticsLog(std::string(AnalyticsData::REWAARD_AD_ATTEMPT) + FROM_DAILY_REWARDS_CATCH_UP);
+  ReportsLog::AnalyticsLog(
+      fmt::format("{}{}", AnalyticsData::REWAARD_AD_ATTEMPT, FROM_DAILY_REWARDS_CATCH_UP));
   AnalyticsData::RewardedAdCalledFrom = FROM_DAILY_REWARDS_CATCH_UP;
 }
 

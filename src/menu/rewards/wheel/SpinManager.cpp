@@ -1,5 +1,7 @@
 #include "menu/rewards/wheel/SpinManager.h"
 
+#include <fmt/core.h>
+
 #include "ads/AdsController.h"
 #include "core/bridges/RewardScaling.h"
 #include "core/format/DateAndTimeHelper.h"
@@ -166,7 +168,8 @@ void SpinManager::SpinForFree() {
 }
 
 void SpinManager::SpinWithAd() {
-  ReportsLog::AnalyticsLog(std::string(AnalyticsData::REWAARD_AD_ATTEMPT) + AnalyticsData::FROM_SPIN_WHEEL);
+  ReportsLog::AnalyticsLog(
+      fmt::format("{}{}", AnalyticsData::REWAARD_AD_ATTEMPT, AnalyticsData::FROM_SPIN_WHEEL));
   if (!CanWatchMoreAdsToday()) return RefreshUI();
   BlockClickInteraction(true);
   AdsController::ShowRewardAds(*this, {.source = AnalyticsData::FROM_SPIN_WHEEL},
