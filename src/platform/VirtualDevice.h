@@ -1,4 +1,5 @@
-// The other side of a headless Platform: what a player and a device would do to it, and what they would notice.
+// The other side of a headless Platform: what a player and a device would do to it, and what they would
+// notice.
 #pragma once
 
 #include <string>
