@@ -121,6 +121,7 @@ void FirstBackground(benchmark::State& state) {
     for (auto* graphic : sky.Components())
       static_cast<Graphic*>(graphic)->Draw(painter,
                                            {Engine::kDesignSize / 2, Engine::kDesignSize, {1, 1}, 1, 0, 1});
+    painter.Present();
   }
 }
 

@@ -149,6 +149,7 @@ void Engine::ChangeScene() {
   std::string name = std::exchange(_nextScene, {});
   _sceneRoot->Destroy();
   FreeDestroyed();
+  Platform::Tidy();
   _sceneName = std::move(name);
   _sceneRoot = _canvas->Add(_sceneName).Stretch();
   Guarded([this] { _scenes.at(_sceneName)(*_sceneRoot); });

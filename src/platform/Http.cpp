@@ -6,26 +6,58 @@
 #include <set>
 
 #include "platform/host/Host.h"
+#include "platform/host/SharedLibrary.h"
 
 namespace {
+
+struct CurlLibrary : SharedLibrary {
+  CurlLibrary() : SharedLibrary("libcurl.so.4") {}
+
+  SHARED_FUNCTION(curl_easy_cleanup);
+  SHARED_FUNCTION(curl_easy_getinfo);
+  SHARED_FUNCTION(curl_easy_init);
+  SHARED_FUNCTION(curl_easy_setopt);
+  SHARED_FUNCTION(curl_easy_strerror);
+  SHARED_FUNCTION(curl_free);
+  SHARED_FUNCTION(curl_global_init);
+  SHARED_FUNCTION(curl_multi_add_handle);
+  SHARED_FUNCTION(curl_multi_cleanup);
+  SHARED_FUNCTION(curl_multi_info_read);
+  SHARED_FUNCTION(curl_multi_init);
+  SHARED_FUNCTION(curl_multi_perform);
+  SHARED_FUNCTION(curl_multi_poll);
+  SHARED_FUNCTION(curl_multi_remove_handle);
+  SHARED_FUNCTION(curl_slist_append);
+  SHARED_FUNCTION(curl_slist_free_all);
+  SHARED_FUNCTION(curl_url);
+  SHARED_FUNCTION(curl_url_cleanup);
+  SHARED_FUNCTION(curl_url_get);
+  SHARED_FUNCTION(curl_url_set);
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary library;
+  return library;
+}
 
 // Opened by the first request, which keeps it off the way to the first frame.
 CURLM* Multi() {
   static const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return decltype(multi)(curl_multi_init(), curl_multi_cleanup);
+    Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    return decltype(multi)(Curl().curl_multi_init(), Curl().curl_multi_cleanup);
   }();
   return multi.get();
 }
 
 std::string UrlPart(std::string_view url, CURLUPart part) {
-  if (url.find('\0') != std::string_view::npos) return {};
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (url.empty() || url.find('\0') != std::string_view::npos || !Curl().IsUsable()) return {};
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().curl_url(),
+                                                                   Curl().curl_url_cleanup);
   char* text = nullptr;
-  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK)
-    curl_url_get(parsed.get(), part, &text, 0);
+  if (Curl().curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK)
+    Curl().curl_url_get(parsed.get(), part, &text, 0);
   const std::string result = text ? text : "";
-  curl_free(text);
+  Curl().curl_free(text);
   return result;
 }
 
@@ -77,33 +109,33 @@ struct HttpCall::Transfer {
 
 void HttpCall::Transfer::Begin(const HttpRequest& request) {
   CURLM* multi = Multi();
-  easy = curl_easy_init();
+  easy = Curl().curl_easy_init();
   if (!easy) return Fail("cannot make a request");
   maxBytes = request.maxBytes;
   for (const auto& [name, value] : request.headers)
-    headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+    headers = Curl().curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
   const float seconds = request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, 3600.f) : 10;
   const bool secure = UrlPart(request.url, CURLUPART_SCHEME) == "https";
 
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  Curl().curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   // A header may be a secret, which a redirect would hand to another host.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, headers ? 0L : 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Morvath/" MORVATH_VERSION);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(seconds * 1000)));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  Curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, headers ? 0L : 1L);
+  Curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  Curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  Curl().curl_easy_setopt(easy, CURLOPT_USERAGENT, "Morvath/" MORVATH_VERSION);
+  Curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(seconds * 1000)));
+  Curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name lookup.
+  Curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+  Curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  Curl().curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
   if (const auto host = UrlPart(request.url, CURLUPART_HOST); host == "127.0.0.1" || host == "localhost")
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  if (request.form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
+    Curl().curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  if (request.form) Curl().curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
 
-  if (curl_multi_add_handle(multi, easy) != CURLM_OK) return Fail("cannot make a request");
+  if (Curl().curl_multi_add_handle(multi, easy) != CURLM_OK) return Fail("cannot make a request");
   underWay.insert(this);
 }
 
@@ -116,10 +148,10 @@ std::size_t HttpCall::Transfer::Receive(char* bytes, std::size_t, std::size_t co
 
 void HttpCall::Transfer::Finish(CURLcode result) {
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  Curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   response.status = status;
   if (result == CURLE_WRITE_ERROR) return Fail("the answer is too large");
-  if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+  if (result != CURLE_OK) return Fail(Curl().curl_easy_strerror(result));
   if (status / 100 != 2) response.error = fmt::format("HTTP status {}", status);
   Release();
 }
@@ -131,9 +163,10 @@ void HttpCall::Transfer::Fail(std::string error) {
 }
 
 void HttpCall::Transfer::Release() {
-  if (underWay.erase(this)) curl_multi_remove_handle(Multi(), easy);
-  curl_easy_cleanup(easy);
-  curl_slist_free_all(headers);
+  if (!easy) return;
+  if (underWay.erase(this)) Curl().curl_multi_remove_handle(Multi(), easy);
+  Curl().curl_easy_cleanup(easy);
+  Curl().curl_slist_free_all(headers);
   easy = nullptr;
   headers = nullptr;
 }
@@ -154,7 +187,7 @@ const HttpResponse& HttpCall::Response() const { return _transfer->response; }
 float HttpCall::Progress() const {
   if (IsDone()) return 1;
   curl_off_t expected = 0;
-  curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+  Curl().curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
   return expected > 0 ? Clamp01(static_cast<float>(Response().body.size()) / expected) : 0;
 }
 
@@ -164,14 +197,14 @@ void HttpCall::AdvanceAll() {
   while (!underWay.empty() && IsCutOff()) (*underWay.begin())->Fail("offline");
   while (!underWay.empty()) {
     int count = 0;
-    curl_multi_perform(Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+    Curl().curl_multi_perform(Multi(), &count);
+    while (const CURLMsg* message = Curl().curl_multi_info_read(Multi(), &count)) {
       void* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
     if (!Host::IfVirtual() || underWay.empty()) return;
-    curl_multi_poll(Multi(), nullptr, 0, 100, nullptr);
+    Curl().curl_multi_poll(Multi(), nullptr, 0, 100, nullptr);
   }
 }
 

@@ -36,3 +36,4 @@ float Platform::BeginFrame() {
 }
 
 void Platform::Commit() { Store::Get().Commit(); }
+void Platform::Tidy() { Store::Get().Tidy(); }

@@ -35,6 +35,9 @@ class Platform {
   // Stores the frame's changes to preferences and files, all or none.
   static void Commit();
 
+  // Does the upkeep that may wait for the disk. For moments at which a late frame does not show.
+  static void Tidy();
+
  private:
   struct Services;
   std::unique_ptr<Services> _services;

@@ -95,6 +95,19 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesWholeFrames) {
   }
 }
 
+TEST_F(StoreTest, TidyingEmptiesALongLogAndLosesNothing) {
+  Start();
+  Prefs::SetString("long", std::string(5 << 20, 'x'));
+  StoreFrame(1);
+  Platform::Tidy();
+  EXPECT_LT(dir.Read("preferences.db-wal").size(), 100'000u);
+  StoreFrame(2);
+
+  Start();
+  ExpectFrame(2);
+  EXPECT_EQ(Prefs::GetString("long").size(), 5u << 20);
+}
+
 TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
   Start();
   StoreFrame(1);

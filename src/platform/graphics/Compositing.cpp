@@ -1,6 +1,7 @@
 #include "platform/graphics/Compositing.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -75,8 +76,9 @@ void DrawPlain(Bitmap& target, PixelRect clip, const Bitmap& source, bool opaque
 // Source positions are fixed point, with the centre of the first pixel at 0.
 constexpr int kFractionBits = 16;
 using Fixed = std::int64_t;
+constexpr Fixed kOne = 1 << kFractionBits;
 
-Fixed ToFixed(float value) { return static_cast<Fixed>(static_cast<double>(value) * (1 << kFractionBits)); }
+Fixed ToFixed(float value) { return static_cast<Fixed>(static_cast<double>(value) * kOne); }
 
 // Interpolates between four pixels. Beyond the edge all is transparent, which smooths a turned outline.
 inline Pixel Sample(const Bitmap& source, Fixed u, Fixed v) {
@@ -106,25 +108,91 @@ inline Pixel Sample(const Bitmap& source, Fixed u, Fixed v) {
   return (sum(Lanes(four & kEven)) >> 8 & kEven) | (sum(Lanes(four) >> 8) & ~kEven);
 }
 
-void DrawTransformed(Bitmap& target, PixelRect area, const Bitmap& source, const Quad& quad, Pixel tint) {
+// Which source position lies under each pixel of the target. It does not depend on the clip, so a picture
+// that is drawn in parts shows no seams.
+struct Mapping {
+  struct Axis {
+    Fixed origin, perColumn, perRow;
+
+    Fixed At(int x, int y) const { return origin + perColumn * x + perRow * y; }
+
+    // Narrows a row to the columns that can lie on a source of that length.
+    void Confine(int y, int length, int& left, int& right) const {
+      if (perColumn == 0) return;
+      const Fixed a = (-kOne - At(0, y)) / perColumn, b = (length * kOne - At(0, y)) / perColumn;
+      left = std::clamp<Fixed>(std::min(a, b) - 1, left, right);
+      right = std::clamp<Fixed>(std::max(a, b) + 2, left, right);
+    }
+  };
+  Axis u, v;
+};
+
+std::optional<Mapping> MappingOf(const Bitmap& source, const Quad& quad) {
   const Vec2 shrink{1 / quad.stretch.x, 1 / quad.stretch.y};
   const Vec2 perColumn = Vec2{1, 0}.Rotated(quad.angle) * shrink,
              perRow = Vec2{0, 1}.Rotated(quad.angle) * shrink;
-  const Vec2 corner = Vec2{area.left + 0.5f, area.top + 0.5f} - quad.center;
-  const Vec2 start = perColumn * corner.x + perRow * corner.y + source.Size() / 2 - Vec2{0.5f, 0.5f};
-  if (!(start.Length() + perColumn.Length() + perRow.Length() < 1e7f)) return;
+  const Vec2 corner = Vec2{0.5f, 0.5f} - quad.center;
+  const Vec2 origin = perColumn * corner.x + perRow * corner.y + source.Size() / 2 - Vec2{0.5f, 0.5f};
+  if (!(origin.Length() + perColumn.Length() + perRow.Length() < 1e7f)) return {};
+  return Mapping{{ToFixed(origin.x), ToFixed(perColumn.x), ToFixed(perRow.x)},
+                 {ToFixed(origin.y), ToFixed(perColumn.y), ToFixed(perRow.y)}};
+}
 
-  const Fixed stepU = ToFixed(perColumn.x), stepV = ToFixed(perColumn.y);
+void DrawTurned(Bitmap& target, PixelRect area, const Bitmap& source, Mapping map, Pixel tint) {
   std::vector<Pixel> line(area.Width());
   for (int y = area.top; y < area.bottom; ++y) {
-    const Vec2 from = start + perRow * (y - area.top);
-    Fixed u = ToFixed(from.x), v = ToFixed(from.y);
-    for (Pixel& pixel : line) {
-      pixel = Sample(source, u, v);
-      u += stepU;
-      v += stepV;
+    int left = area.left, right = area.right;
+    map.u.Confine(y, source.Width(), left, right);
+    map.v.Confine(y, source.Height(), left, right);
+    Fixed u = map.u.At(left, y), v = map.v.At(left, y);
+    for (int x = 0; x < right - left; ++x, u += map.u.perColumn, v += map.v.perColumn)
+      line[x] = Sample(source, u, v);
+    BlendRow(target.Row(y) + left, line.data(), right - left, tint);
+  }
+}
+
+// The share of b is out of 256, in both halves of each pixel.
+inline Pixels Between(Pixels a, Pixels b, Pixels share) {
+  const Lanes ofB = Lanes(share), ofA = 256 - ofB;
+  return Pixels((Lanes(a & kEven) * ofA + Lanes(b & kEven) * ofB) >> 8) |
+         (Pixels((Lanes(a) >> 8) * ofA + (Lanes(b) >> 8) * ofB) & ~kEven);
+}
+
+Pixel ShareAt(Fixed position) { return (position >> (kFractionBits - 8) & 255) * 0x00010001; }
+
+// An upright picture is interpolated along one axis after the other, four pixels at a time.
+void DrawStretched(Bitmap& target, PixelRect area, const Bitmap& source, Mapping map, Pixel tint) {
+  const int groups = (area.Width() + 3) / 4;
+  std::vector<int> columns(groups * 4);  // In `padded`, where two clear pixels lie at either end.
+  std::vector<Pixels> shares(groups), upper(groups), lower(groups), line(groups);
+  for (int x = 0; x < groups * 4; ++x) {
+    const Fixed u = map.u.At(area.left + x, 0);
+    columns[x] = std::clamp<Fixed>(u >> kFractionBits, -2, source.Width()) + 2;
+    shares[x / 4][x % 4] = ShareAt(u);
+  }
+
+  std::vector<Pixel> padded(source.Width() + 4);
+  const auto stretchRow = [&](Fixed row, std::vector<Pixels>& out) {
+    if (row < 0 || row >= source.Height()) return std::fill(out.begin(), out.end(), Pixels{});
+    std::copy_n(source.Row(row), source.Width(), padded.begin() + 2);
+    const Pixel* in = padded.data();
+    const int* at = columns.data();
+    for (int group = 0; group < groups; ++group, at += 4)
+      out[group] = Between(Pixels{in[at[0]], in[at[1]], in[at[2]], in[at[3]]},
+                           Pixels{in[at[0] + 1], in[at[1] + 1], in[at[2] + 1], in[at[3] + 1]}, shares[group]);
+  };
+
+  Fixed upperRow = -2;  // Both rows start out clear.
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Fixed v = map.v.At(0, y), row = v >> kFractionBits;
+    if (row != upperRow) {
+      row == upperRow + 1 ? upper.swap(lower) : stretchRow(row, upper);
+      stretchRow(row + 1, lower);
+      upperRow = row;
     }
-    BlendRow(target.Row(y) + area.left, line.data(), area.Width(), tint);
+    const Pixels share = Pixels{} + ShareAt(v);
+    for (int group = 0; group < groups; ++group) line[group] = Between(upper[group], lower[group], share);
+    BlendRow(target.Row(y) + area.left, reinterpret_cast<const Pixel*>(line.data()), area.Width(), tint);
   }
 }
 
@@ -164,5 +232,7 @@ void Compositing::Draw(Bitmap& target, PixelRect clip, const Bitmap& source, boo
   const PixelRect place = quad.Bounds(source.Size());
   if (quad.IsPlain()) return DrawPlain(target, clip, source, opaque, place, ToPixel(tint));
   const PixelRect area = place.Intersect(clip).Intersect(target.Bounds());
-  if (!area.IsEmpty()) DrawTransformed(target, area, source, quad, ToPixel(tint));
+  const auto map = MappingOf(source, quad);
+  if (area.IsEmpty() || !map) return;
+  (quad.angle == 0 ? DrawStretched : DrawTurned)(target, area, source, *map, ToPixel(tint));
 }

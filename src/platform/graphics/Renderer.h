@@ -1,5 +1,5 @@
 // Puts frames on the screen: with the GPU where there is a real one, otherwise with the processor, and into
-// memory when headless. It must outlive the textures that it has drawn.
+// memory when headless. It must outlive the textures that it has drawn, and they their frame.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,11 @@ struct Texture {
 
   Bitmap bitmap;
   bool opaque;
+  std::uint64_t serial = ++made;   // Unlike its address, never used again.
   std::shared_ptr<void> uploaded;  // The GPU's copy, once there is one.
+
+ private:
+  static inline std::uint64_t made = 0;
 };
 
 class Renderer {

@@ -16,10 +16,12 @@ Mixer& Mixer::Get() {
   return *current;
 }
 
-// Opening the device can be slow, so it waits until the first frame is on the screen.
+// Opening the device can be slow, so another thread does it, once the first frame is on the screen.
 void Mixer::Update() {
   if (speaker || Host::IfVirtual() || Host::Get().Frames() < 2) return;
-  speaker.emplace();
+  if (!opening.valid()) opening = std::async(std::launch::async, [] { return std::make_unique<Speaker>(); });
+  if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  speaker = opening.get();
   ApplyMusic();
 }
 

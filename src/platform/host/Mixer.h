@@ -1,7 +1,8 @@
 // What is playing, kept by the frame clock so that it is the same with and without a sound device.
 #pragma once
 
-#include <optional>
+#include <future>
+#include <memory>
 
 #include "platform/host/Speaker.h"
 
@@ -14,7 +15,8 @@ struct Mixer {
   void ApplyMusic();
   double SecondsOf(const std::string& path);
 
-  std::optional<Speaker> speaker;
+  std::future<std::unique_ptr<Speaker>> opening;
+  std::unique_ptr<Speaker> speaker;
   std::map<std::string, double> clipSeconds;
   double effectsEnd = 0;
   std::string musicPath;

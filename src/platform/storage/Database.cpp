@@ -7,9 +7,13 @@
 #include <climits>
 #include <limits>
 
+#include "platform/storage/Disk.h"
+
 namespace {
 
 constexpr const char* kTableNames[] = {"preferences", "journal"};
+constexpr const char* kStartLog = "PRAGMA user_version = 1";  // Any write would do.
+constexpr std::size_t kLongLogBytes = 4 << 20;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -63,13 +67,19 @@ Database::Database(const std::string& path) {
     _put[table] = Prepare(fmt::format("REPLACE INTO {} (key, value) VALUES (?, ?)", name));
     _erase[table] = Prepare(fmt::format("DELETE FROM {} WHERE key = ?", name));
   }
-  sqlite3_exec(connection, "PRAGMA user_version = 1", nullptr, nullptr,
-               nullptr);  // Starts the log, if it can.
+  TryExecute(kStartLog);
 
-  // From here a commit only appends to the log. The disk is waited for at a checkpoint, once in several
-  // games.
-  Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000");
+  // From here a commit only appends to the log. The disk is waited for when the log is emptied: in Tidy, or
+  // at this limit if one scene lasts for very long.
+  Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000; PRAGMA journal_size_limit = 0");
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::Tidy() {
+  const char* log = sqlite3_filename_wal(sqlite3_db_filename(_connection.get(), "main"));
+  if (Disk::SizeOf(log) < kLongLogBytes) return;
+  TryExecute("PRAGMA wal_checkpoint");
+  TryExecute(kStartLog);
 }
 
 Database::Rows Database::Load(Table table) {
@@ -85,7 +95,7 @@ void Database::Transaction(const std::function<void()>& changes) {
     changes();
     Execute("COMMIT");
   } catch (const Error&) {
-    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    TryExecute("ROLLBACK");
     throw;
   }
 }
@@ -111,6 +121,10 @@ void Database::Check(int result) const {
 
 void Database::Execute(const std::string& sql) {
   Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Database::TryExecute(const char* sql) {
+  sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr);
 }
 
 Database::Statement Database::Prepare(const std::string& sql) {

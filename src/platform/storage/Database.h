@@ -27,6 +27,7 @@ class Database {
   void Transaction(const std::function<void()>& changes);
   void Put(Table table, std::string_view key, const Prefs::Value& value);
   void Erase(Table table, std::string_view key);
+  void Tidy();  // Empties the write-ahead log if it is long. A failure only leaves it as it is.
 
  private:
   struct Close {
@@ -37,6 +38,7 @@ class Database {
 
   void Check(int result) const;
   void Execute(const std::string& sql);
+  void TryExecute(const char* sql);
   Statement Prepare(const std::string& sql);
   bool Step(const Statement& statement);
 

@@ -54,6 +54,10 @@ void Store::Commit() {
   if (preferences.changed || journal.changed) Flush();
 }
 
+void Store::Tidy() {
+  if (_database) _database->Tidy();
+}
+
 void Store::Load() {
   try {
     _database.emplace(_path);

@@ -27,6 +27,7 @@ class Store {
   static Store& Get();
 
   void Commit();
+  void Tidy();
 
   const DataDirectory directory;
   Table preferences;

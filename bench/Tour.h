@@ -1,0 +1,44 @@
+// A new player's way through the whole app at 1280 by 720, by touches alone, with every frame drawn. A step
+// that stalls throws. The app's statics outlive it, so a process takes only one tour.
+#pragma once
+
+#include <functional>
+
+#include "app/App.h"
+#include "platform/Window.h"
+#include "support/Screen.h"
+#include "support/TempDir.h"
+
+class Tour {
+ public:
+  // A virtual clock skips the waits between frames, but still has the window and the sound device.
+  enum class Pace { Real, Virtual };
+
+  struct Frame {
+    double logicMs, drawMs;
+    bool drawn, loadsScene;
+  };
+
+  explicit Tour(Pace pace);
+
+  void EnterMenu();
+  void VisitPanels();
+  void SitDown();  // Returns at the player's first turn to throw.
+  void PlayUntil(const std::function<bool(const Screen&)>& isDone);
+  void ReturnToMenu();
+  void Wait(double seconds);
+
+  std::vector<Frame> frames;
+
+ private:
+  void RunFrame();
+  void Perform(InputEvent event);
+  void Drag(Vec2 from, Vec2 to);
+  void Tap(Vec2 pixel);
+  void Tap(std::string_view name);
+  void WaitUntil(const std::function<bool(const Screen&)>& isDone);
+
+  TempDir _data;
+  std::optional<Window> _window;
+  std::optional<App> _app;
+};
