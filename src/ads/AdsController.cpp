@@ -17,6 +17,7 @@ namespace {
 constexpr auto Key_ad_initialization = "Key_ads_initialization";
 constexpr float TimeoutForInterstitialAd = 3;
 constexpr float kSecondsBetweenNetworks = 3, kAppOpenWaitSeconds = 5;
+constexpr float kLongestCloseButtonDelay = 15;
 
 }  // namespace
 
@@ -239,6 +240,11 @@ void AdsController::ShowRecBannerAd(GameBannerAdPosition position) {
 
 void AdsController::HideRecBannerAd() {
   for (const auto& network : _adNetworksInUse) network->HideRecBannerAd();
+}
+
+// That button is the only way on to the next round, so no remote value may keep it away for long.
+float AdsController::GetRecBannerCloseButtonDelay() const {
+  return std::min(_adRules.adPlacements.rec_banner.delay_close_btn, kLongestCloseButtonDelay);
 }
 
 // App-open ads

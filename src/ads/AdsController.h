@@ -59,7 +59,7 @@ class AdsController : public Component, public AdService, public Singleton<AdsCo
   void ShowRecBannerAd(GameBannerAdPosition position = GameBannerAdPosition::Middlecenter);
   void HideRecBannerAd();
   bool IsRecBannerBeingShown() const { return _recBannerIsBeingShown; }
-  float GetRecBannerCloseButtonDelay() const { return _adRules.adPlacements.rec_banner.delay_close_btn; }
+  float GetRecBannerCloseButtonDelay() const;
 
   // App-open ads.
   void ShowAppOpenAd();

@@ -120,6 +120,9 @@ TEST_F(MediationTest, BannersFollowTheirRules) {
   ads.ShowRecBannerAd();
   EXPECT_FALSE(Has("RectangleAd") || ads.IsRecBannerBeingShown() || ads.IsRecBannerAdLoaded());
   EXPECT_EQ(ads.GetRecBannerCloseButtonDelay(), 2.5f);
+  RemoteConfigHelper::RecBannerAdRule->delay_close_btn = 1e9f;
+  ServeRules({});
+  EXPECT_EQ(ads.GetRecBannerCloseButtonDelay(), 15);
 }
 
 TEST_F(MediationTest, DebugModeOpensTheDebugger) {

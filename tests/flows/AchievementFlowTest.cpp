@@ -1,5 +1,6 @@
 #include "core/storage/FileCRUD.h"
 #include "player/achievements/AchievementData.h"
+#include "support/LoopbackServer.h"
 #include "support/app/FlowTest.h"
 #include "support/app/TableTest.h"
 
@@ -83,6 +84,27 @@ TEST_F(AchievementFlowTest, ClaimedXpThatReachesALevelBringsItsReward) {
   Wait(6);
   EXPECT_EQ(PrefInt("KeyLastLevel"), 2);
   EXPECT_GT(Coins(), kCoins);
+}
+
+TEST_F(AchievementFlowTest, ADownloadedAchievementIsListedAndStaysWithoutItsServer) {
+  LoopbackServer server;
+  server.Serve("/values", R"({"achievements_v1": ")" + server.Url("/goals") + "\"}");
+  server.Serve("/goals",
+               R"([{"achievementName": "gift", "item": {"identifier": "gift", "detail": "Say hello"},
+      "rewards": [{"amount": 77, "itemIdentifier": "coin"}],
+      "unlockCondition": {"identifier": "review", "valueToUnlock": 1, "valueObtained": 1}}])");
+  settings = R"({"remoteConfigUrl": ")" + server.Url("/values") + "\"}";
+  Start();
+  OpenPanel();
+  EXPECT_TRUE(ShowsText("Say hello"));
+  Kill();
+
+  Start();
+  SetOnline(false);
+  OpenPanel();
+  Tap("BtnClaim");
+  Wait(5);
+  EXPECT_EQ(Coins(), kCoins + 77);
 }
 
 }  // namespace
