@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "core/state/TavrinConstants.h"
 #include "platform/VirtualDevice.h"
 #include "platform/host/Mixer.h"
+#include "platform/storage/Store.h"
 #include "support/app/ScriptedPlayer.h"
 
 namespace {
@@ -14,9 +15,10 @@ namespace {
 constexpr double kLookSeconds = 0.25;
 constexpr int kMaxLooks = 10000;
 
-double NowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 const ScreenNode* Control(const Screen& screen, std::string_view name) {
@@ -31,6 +33,7 @@ Tour::Tour(Pace pace) {
   if (isVirtual) _window.emplace(Engine::kDesignSize);
   _app.emplace(Options{.platform = {.dataDir = _data.Path(), .headless = isVirtual, .seed = 1}});
   if (isVirtual) Mixer::Get().speaker = std::make_unique<Speaker>();
+  Store::Get().placesInBackground = true;
 }
 
 void Tour::EnterMenu() {
@@ -85,11 +88,11 @@ void Tour::Wait(double seconds) {
 void Tour::RunFrame() {
   Engine& engine = Engine::Get();
   const Ref<Node> scene = engine.SceneRoot();
-  const double start = NowMs();
+  const double cpuStart = NowMs(CLOCK_THREAD_CPUTIME_ID), start = NowMs();
   engine.Frame();
-  const double updated = NowMs();
+  const double updated = NowMs(), cpuUpdated = NowMs(CLOCK_THREAD_CPUTIME_ID);
   const bool drawn = engine.Draw();
-  frames.push_back({updated - start, NowMs() - updated, drawn, !scene});
+  frames.push_back({updated - start, cpuUpdated - cpuStart, NowMs() - updated, drawn, !scene});
 }
 
 void Tour::Perform(InputEvent event) {

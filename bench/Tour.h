@@ -11,11 +11,11 @@
 
 class Tour {
  public:
-  // A virtual clock skips the waits between frames, but still has the window and the sound device.
+  // A virtual clock skips the waits between frames, but the window, sound and saving stay real.
   enum class Pace { Real, Virtual };
 
   struct Frame {
-    double logicMs, drawMs;
+    double logicMs, logicCpuMs, drawMs;  // Processor time tells our own cost on a busy machine.
     bool drawn, loadsScene;
   };
 

@@ -32,7 +32,7 @@ void MenuAndGame(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
 
-  std::vector<double> logic, drawing, loads;
+  std::vector<double> logic, logicCpu, drawing, loads;
   int late = 0;
   for (const auto& frame : tour.frames) {
     if (frame.loadsScene) {
@@ -40,6 +40,7 @@ void MenuAndGame(benchmark::State& state) {
       continue;
     }
     logic.push_back(frame.logicMs);
+    logicCpu.push_back(frame.logicCpuMs);
     if (frame.drawn) drawing.push_back(frame.drawMs);
     late += frame.logicMs + frame.drawMs > 1000 / 60.;
   }
@@ -48,6 +49,7 @@ void MenuAndGame(benchmark::State& state) {
   state.counters["frames_late"] = late;
   state.counters["logic_p99_ms"] = Percentile(logic, 0.99);
   state.counters["logic_worst_ms"] = Percentile(logic, 1);
+  state.counters["logic_worst_cpu_ms"] = Percentile(logicCpu, 1);
   state.counters["draw_median_ms"] = Percentile(drawing, 0.5);
   state.counters["draw_p99_ms"] = Percentile(drawing, 0.99);
   state.counters["draw_worst_ms"] = Percentile(drawing, 1);

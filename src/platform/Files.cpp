@@ -45,6 +45,7 @@ void Files::Write(std::string_view name, std::string content) {
 }
 
 bool Files::WriteNow(std::string_view name, std::string_view content) {
+  Store::Get().FinishPlacing();
   if (!MayWrite(name) || !Disk::Replace(PathOf(name), content)) return false;
   Journal().Erase(name);
   return true;
@@ -68,11 +69,13 @@ void Files::AppendLine(std::string_view name, std::string_view line, std::size_t
 }
 
 bool Files::Delete(std::string_view name) {
+  Store::Get().FinishPlacing();
   const bool wasWaiting = Journal().Erase(name);
   return Disk::Remove(PathOf(name)) || (wasWaiting && !Exists(name));
 }
 
 void Files::MoveAside(std::string_view name) {
+  Store::Get().FinishPlacing();
   if (const auto* waiting = std::get_if<std::string>(Journal().Find(name))) WriteNow(name, *waiting);
   Disk::MoveAside(PathOf(name));
 }

@@ -22,6 +22,7 @@ Platform::Platform(const PlatformOptions& options) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   _services = std::make_unique<Services>(options);
+  _services->store.placesInBackground = !options.headless;  // A headless run must be repeatable.
   std::random_device entropy;
   Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/storage/Disk.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ SDL_Window* native = nullptr;
 bool IsInvisible() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// Where there is no session bus, D-Bus would fork to start one, which holds up the first frame.
+bool InitVideo() {
+  constexpr const char* kBus = "DBUS_SESSION_BUS_ADDRESS";
+  const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+  const bool hasBus = SDL_getenv(kBus) || (runtimeDir && Disk::Exists(fmt::format("{}/bus", runtimeDir)));
+  if (!hasBus) setenv(kBus, "disabled:", 0);
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (!hasBus) unsetenv(kBus);
+  return started;
 }
 
 void LoadIcon() {
@@ -52,7 +64,7 @@ Window::Window(Vec2 size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
+  if (!InitVideo()) Fail(SDL_GetError());
   if (IsInvisible()) Fail("there is no display");
   native = SDL_CreateWindow("Morvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

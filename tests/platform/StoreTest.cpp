@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
+#include "platform/storage/Store.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -70,12 +71,13 @@ TEST_F(StoreTest, KeepsTypesAndBytesOverARestart) {
 }
 
 TEST_F(StoreTest, AKillAtAnyMomentLeavesWholeFrames) {
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < 40; ++round) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
       Start();
+      Store::Get().placesInBackground = round % 2;
       StoreFrame(Prefs::GetInt("coins") + 1);
       close(ready[1]);
       for (;;) StoreFrame(Prefs::GetInt("coins") + 1);
@@ -93,6 +95,26 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesWholeFrames) {
     ExpectFrame(Prefs::GetInt("coins"));
     platform.reset();
   }
+}
+
+TEST_F(StoreTest, FilesPlacedInTheBackgroundNeverUndoALaterChange) {
+  Start();
+  Store::Get().placesInBackground = true;
+  for (int frame = 1; frame <= 200; ++frame) {
+    StoreFrame(frame);
+    ASSERT_EQ(Files::Read("a.txt"), std::to_string(frame));
+  }
+  while (!Store::Get().journal.rows.empty()) Platform::Commit();
+  ExpectFrame(200);
+
+  StoreFrame(201);
+  Files::Delete("b.txt");
+  Files::Write("a.txt", "earlier");
+  Platform::Commit();
+  Files::WriteNow("a.txt", "later");
+  Start();
+  EXPECT_EQ(dir.Read("a.txt"), "later");
+  EXPECT_FALSE(dir.Has("b.txt"));
 }
 
 TEST_F(StoreTest, TidyingEmptiesALongLogAndLosesNothing) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <sys/mman.h>
+
 namespace {
 
 using Channels = float __attribute__((vector_size(16)));
@@ -37,6 +39,13 @@ struct Filter {
   }
 };
 
+// Asking for all the pages of a large picture at once is much quicker than faulting them in one by one.
+void MapPages(const Pixel* pixels, std::size_t count) {
+  constexpr std::uintptr_t kPage = 4096, kLarge = 32 * kPage;
+  const auto start = reinterpret_cast<std::uintptr_t>(pixels), bytes = count * sizeof(Pixel);
+  if (bytes >= kLarge) madvise(reinterpret_cast<void*>(start / kPage * kPage), bytes, MADV_POPULATE_WRITE);
+}
+
 }  // namespace
 
 Pixel ToPixel(Color color, float rounding) {
@@ -50,11 +59,23 @@ Bitmap::Bitmap(int width, int height) {
   if (width <= 0 || height <= 0) return;
   _width = width;
   _height = height;
-  _pixels.resize(static_cast<std::size_t>(width) * height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  _pixels.reserve(count);
+  MapPages(_pixels.data(), count);
+  _pixels.resize(count);
+}
+
+Bitmap Bitmap::Borrowing(Pixel* pixels, int width, int height) {
+  MapPages(pixels, static_cast<std::size_t>(width) * height);
+  Bitmap bitmap;
+  bitmap._width = width;
+  bitmap._height = height;
+  bitmap._borrowed = pixels;
+  return bitmap;
 }
 
 bool Bitmap::IsOpaque() const {
-  return std::all_of(_pixels.begin(), _pixels.end(), [](Pixel pixel) { return pixel >= 0xff000000; });
+  return std::all_of(Row(0), Row(_height), [](Pixel pixel) { return pixel >= 0xff000000; });
 }
 
 Bitmap Bitmap::Resampled(Rect area, int width, int height) const {

@@ -38,16 +38,19 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height);  // Transparent.
 
+  // On pixels that somebody else owns, and that its copies share.
+  static Bitmap Borrowing(Pixel* pixels, int width, int height);
+
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
   PixelRect Bounds() const { return {0, 0, _width, _height}; }
   std::size_t Bytes() const { return _pixels.size() * sizeof(Pixel); }
-  bool IsEmpty() const { return _pixels.empty(); }
+  bool IsEmpty() const { return _width == 0; }
   bool IsOpaque() const;
 
-  Pixel* Row(int y) { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _width; }
-  const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _width; }
+  Pixel* Row(int y) { return (_borrowed ? _borrowed : _pixels.data()) + std::ptrdiff_t{y} * _width; }
+  const Pixel* Row(int y) const { return const_cast<Bitmap*>(this)->Row(y); }
 
   // The area, which may reach beyond the edges, at a new size: averaged if smaller, interpolated if larger.
   Bitmap Resampled(Rect area, int width, int height) const;
@@ -55,4 +58,5 @@ class Bitmap {
  private:
   int _width = 0, _height = 0;
   std::vector<Pixel> _pixels;
+  Pixel* _borrowed = nullptr;
 };

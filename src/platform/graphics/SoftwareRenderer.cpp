@@ -1,6 +1,7 @@
 #include "platform/graphics/SoftwareRenderer.h"
 
 #include <bit>
+#include <utility>
 
 #include "platform/graphics/Surface.h"
 
@@ -22,12 +23,24 @@ SoftwareRenderer::SoftwareRenderer(SDL_Window* window) : _window(window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // Or SDL would load an emulated GPU after all.
 }
 
+// The window's own pixels, if they are laid out as ours, save a screen of memory and a copy in every frame.
+void SoftwareRenderer::ChooseFrame(int width, int height) {
+  SDL_Surface* screen = _window ? SDL_GetWindowSurface(_window) : nullptr;
+  const bool fits = screen && screen->format->format == SDL_PIXELFORMAT_RGB888 && screen->w == width &&
+                    screen->h == height && screen->pitch == width * int{sizeof(Pixel)};
+  // SDL replaces the surface when the window changes, maybe at the same address, so ours bears a mark.
+  const bool isNew = screen && std::exchange(screen->userdata, this) != this;
+  if (!isNew && fits == _paintsWindow && _frame.Width() == width && _frame.Height() == height) return;
+
+  _paintsWindow = fits;
+  _frame =
+      fits ? Bitmap::Borrowing(static_cast<Pixel*>(screen->pixels), width, height) : Bitmap(width, height);
+  _columns = CellsFor(_frame.Width());
+  _painted.assign(_columns * CellsFor(_frame.Height()), 0);
+}
+
 void SoftwareRenderer::Begin(int width, int height) {
-  if (_frame.Width() != width || _frame.Height() != height) {
-    _frame = Bitmap(width, height);
-    _columns = CellsFor(_frame.Width());
-    _painted.assign(_columns * CellsFor(_frame.Height()), 0);
-  }
+  ChooseFrame(width, height);
   _wanted.assign(_painted.size(), 1);
   _strokes.clear();
   Fill(_frame.Bounds(), kBlack);
@@ -90,13 +103,15 @@ bool SoftwareRenderer::Stroke::Hides(PixelRect other) const {
 
 Bitmap SoftwareRenderer::ReadBack() {
   PaintChanges();
-  return _frame;
+  Bitmap copy(_frame.Width(), _frame.Height());
+  std::copy(_frame.Row(0), _frame.Row(_frame.Height()), copy.Row(0));
+  return copy;
 }
 
 void SoftwareRenderer::Present() {
   PaintChanges();
   SDL_Surface* screen = _window ? SDL_GetWindowSurface(_window) : nullptr;
   if (!screen) return;
-  SDL_BlitSurface(OpaqueViewOf(_frame).get(), nullptr, screen, nullptr);
+  if (!_paintsWindow) SDL_BlitSurface(OpaqueViewOf(_frame).get(), nullptr, screen, nullptr);
   SDL_UpdateWindowSurface(_window);
 }

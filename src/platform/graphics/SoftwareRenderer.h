@@ -26,12 +26,14 @@ class SoftwareRenderer : public Renderer {
     bool Hides(PixelRect other) const;
   };
 
+  void ChooseFrame(int width, int height);
   void Add(const Stroke& stroke);
   void PaintChanges();
   void Paint(PixelRect area);
 
   SDL_Window* _window;
   Bitmap _frame;
+  bool _paintsWindow = false;  // The frame is the window's own pixels.
   std::vector<Stroke> _strokes;
   int _columns = 0;
   std::vector<std::uint64_t> _wanted, _painted;  // For each cell, a digest of the strokes that touch it.

@@ -51,6 +51,7 @@ float Host::WaitForFrame() {
   const auto now = Steady::now();
   // A late frame is not made up for with a burst of early ones.
   _nextFrame = std::max(_nextFrame + std::chrono::nanoseconds(1'000'000'000 / framesPerSecond), now);
+  if (_frames == 1) _lastFrame = now;  // Time starts with the first frame.
   const std::chrono::duration<double> elapsed = now - _lastFrame;
   _lastFrame = now;
   _seconds += elapsed.count();

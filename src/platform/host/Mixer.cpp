@@ -1,10 +1,18 @@
 #include "platform/host/Mixer.h"
 
+#include <SDL_thread.h>
+
 #include "platform/host/Host.h"
 
 namespace {
 
 Mixer* current = nullptr;
+
+std::unique_ptr<Speaker> OpenSpeaker() {
+  auto speaker = std::make_unique<Speaker>();
+  SDL_TLSCleanup();  // SDL does this only for threads of its own.
+  return speaker;
+}
 
 }  // namespace
 
@@ -19,7 +27,7 @@ Mixer& Mixer::Get() {
 // Opening the device can be slow, so another thread does it, once the first frame is on the screen.
 void Mixer::Update() {
   if (speaker || Host::IfVirtual() || Host::Get().Frames() < 2) return;
-  if (!opening.valid()) opening = std::async(std::launch::async, [] { return std::make_unique<Speaker>(); });
+  if (!opening.valid()) opening = std::async(std::launch::async, OpenSpeaker);
   if (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   speaker = opening.get();
   ApplyMusic();

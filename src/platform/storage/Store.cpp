@@ -2,12 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/Console.h"
 #include "platform/storage/Disk.h"
 
 namespace {
 
 Store* current = nullptr;
+
+// Gives back the rows that need not stay in the journal.
+Database::Rows PlaceFiles(const DataDirectory& directory, Database::Rows files) {
+  std::erase_if(files, [&](const auto& row) {
+    const auto& [name, value] = row;
+    const auto* content = std::get_if<std::string>(&value);
+    return content && Disk::IsPlainName(name) && !Disk::Replace(directory.PathOf(name), *content);
+  });
+  return files;
+}
 
 }  // namespace
 
@@ -51,7 +63,17 @@ Store& Store::Get() {
 }
 
 void Store::Commit() {
-  if (preferences.changed || journal.changed) Flush();
+  if (!placesInBackground) {
+    if (preferences.changed || journal.changed) Flush();
+    return;
+  }
+  if (preferences.changed || journal.changed) _mayPlace = Save();
+  if (_placing.valid() && _placing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    FinishPlacing();
+    Save();
+  }
+  if (!_placing.valid() && std::exchange(_mayPlace, false)) StartPlacing(std::launch::async);
+  preferences.changed = journal.changed = false;
 }
 
 void Store::Tidy() {
@@ -73,8 +95,10 @@ void Store::Load() {
 }
 
 void Store::Flush() {
+  FinishPlacing();
   if (Save()) {
-    PlaceFiles();
+    StartPlacing(std::launch::deferred);
+    FinishPlacing();
     Save();
   }
   preferences.changed = journal.changed = false;
@@ -106,13 +130,14 @@ bool Store::Save() {
   return true;
 }
 
-void Store::PlaceFiles() {
-  std::erase_if(journal.rows, [this](const auto& row) {
-    const auto& [name, value] = row;
-    const auto* content = std::get_if<std::string>(&value);
-    const bool valid = content && Disk::IsPlainName(name);
-    if (valid && !Disk::Replace(directory.PathOf(name), *content)) return false;
-    journal.unsaved.insert(name);
-    return true;
-  });
+void Store::StartPlacing(std::launch how) {
+  if (!journal.rows.empty()) _placing = std::async(how, PlaceFiles, std::cref(directory), journal.rows);
+}
+
+void Store::FinishPlacing() {
+  if (!_placing.valid()) return;
+  for (const auto& [name, content] : _placing.get()) {
+    const auto* latest = journal.Find(name);
+    if (latest && *latest == content) journal.Erase(name);
+  }
 }

@@ -3,6 +3,7 @@
 // then leave the journal. Whatever a kill leaves in the journal is put in place at the next start.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <set>
 
@@ -28,18 +29,22 @@ class Store {
 
   void Commit();
   void Tidy();
+  void FinishPlacing();  // Must come before any other change to a file that may be in the journal.
 
   const DataDirectory directory;
   Table preferences;
   Table journal;  // File name to content.
   bool preferencesLost = false;
+  bool placesInBackground = false;  // Replacing a file can wait for the disk for longer than a frame may.
 
  private:
   void Load();
   void Flush();
   bool Save();
-  void PlaceFiles();
+  void StartPlacing(std::launch how);
 
   const std::string _path;
   std::optional<Database> _database;
+  std::future<Database::Rows> _placing;
+  bool _mayPlace = false;  // The latest change is stored, and no placing has begun since.
 };
