@@ -35,11 +35,20 @@ bool IsInView(const Node& node) {
 
 bool IsPresent(const Node& node) { return node.IsActive() && node.Scale().x != 0 && node.Scale().y != 0; }
 
+// Whether `front` lies over all of the area, as a panel's overlay does.
+bool Hides(const Node& front, const Rect& area) {
+  const Rect shared = PixelBounds(front).Intersect(ClipOf(front)).Intersect(area);
+  return front.ToCanvas().angle == 0 && shared.Size() == area.Size();
+}
+
 // Tries the centre of what is in view, and then ever wider rings, which finds the edge of a covered card.
 template <class Accepts>
 std::optional<Vec2> FindPoint(const Node& node, Accepts accepts) {
   const Rect area = PixelBounds(node).Intersect(ClipOf(node));
   if (area.IsEmpty()) return {};
+  // Then a touch that misses it has hit something in front of it.
+  const auto* own = node.Get<Touchable>();
+  const bool isSolid = own && own->catchesTouches && node.ToCanvas().angle == 0;
   const Vec2 step = area.Size() / (2 * kSamplesFromCenter + 1);
   for (int ring = 0; ring <= kSamplesFromCenter; ++ring) {
     for (int y = -ring; y <= ring; ++y) {
@@ -48,6 +57,7 @@ std::optional<Vec2> FindPoint(const Node& node, Accepts accepts) {
         const Vec2 pixel = Whole(area.Center() + step * Vec2{static_cast<float>(x), static_cast<float>(y)});
         const Touchable* hit = Input::HitTest(Engine::Get().PixelToCanvas(pixel));
         if (hit && accepts(hit->GetNode())) return pixel;
+        if (hit && isSolid && !hit->GetNode().IsInside(node) && Hides(hit->GetNode(), area)) return {};
       }
     }
   }
@@ -104,6 +114,11 @@ const ScreenNode* Screen::Find(std::string_view name) const {
   for (const auto& node : nodes)
     if (node.name == name && (!found || node.tappable >= found->tappable)) found = &node;
   return found;
+}
+
+const ScreenNode* Screen::Control(std::string_view name) const {
+  const ScreenNode* node = Find(name);
+  return node && node->tappable ? node : nullptr;
 }
 
 bool Screen::ShowsText(std::string_view part) const {

@@ -27,6 +27,7 @@ struct Screen {
 
   // Of several with that name, the frontmost that is tappable, or else the frontmost.
   const ScreenNode* Find(std::string_view name) const;
+  const ScreenNode* Control(std::string_view name) const;  // The same, but only a tappable one.
   bool ShowsText(std::string_view part) const;
   std::string Describe() const;  // For failure messages.
 

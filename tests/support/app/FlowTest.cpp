@@ -2,7 +2,7 @@
 
 void FlowTest::Launch(const std::vector<std::string>& arguments) {
   Quit();
-  _child.emplace("morvath_drive", arguments);
+  _child.emplace(program, arguments);
 }
 
 std::string FlowTest::Exchange(const std::string& line) {

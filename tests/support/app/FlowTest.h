@@ -15,6 +15,8 @@ class FlowTest : public PlayTest {
 
   std::string Exchange(const std::string& line) override;
 
+  std::string program = "morvath_drive";
+
  private:
   void Launch(const std::vector<std::string>& arguments) override;
   void CheckLog();

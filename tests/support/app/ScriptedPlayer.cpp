@@ -2,16 +2,7 @@
 
 #include <utility>
 
-namespace {
-
-const ScreenNode* Control(const Screen& screen, std::string_view name) {
-  const ScreenNode* node = screen.Find(name);
-  return node && node->tappable ? node : nullptr;
-}
-
-}  // namespace
-
-bool ScriptedPlayer::IsGameOver(const Screen& screen) { return Control(screen, "Home"); }
+bool ScriptedPlayer::IsGameOver(const Screen& screen) { return screen.Control("Home"); }
 
 std::vector<ScreenNode> ScriptedPlayer::Hand(const Screen& screen) {
   std::vector<ScreenNode> hand = screen.nodes;
@@ -21,13 +12,13 @@ std::vector<ScreenNode> ScriptedPlayer::Hand(const Screen& screen) {
 }
 
 std::optional<ScriptedPlayer::Touch> ScriptedPlayer::NextTouch(const Screen& screen) {
-  if (const auto* next = Control(screen, "NextRound")) return Touch{next->pixel};
-  if (const auto* close = Control(screen, "CloseButton"); close && screen.Find("RectangleAd"))
+  if (const auto* next = screen.Control("NextRound")) return Touch{next->pixel};
+  if (const auto* close = screen.Control("CloseButton"); close && screen.Find("RectangleAd"))
     return Touch{close->pixel};
 
-  const auto* ok = Control(screen, "HandOkBtn");
+  const auto* ok = screen.Control("HandOkBtn");
   if (std::exchange(_hasChosenBid, false) && ok) return Touch{ok->pixel};
-  if (const auto* number = Control(screen, "BidButton_" + std::to_string(bid))) {
+  if (const auto* number = screen.Control("BidButton_" + std::to_string(bid))) {
     _hasChosenBid = true;
     return Touch{number->pixel};
   }

@@ -1,0 +1,27 @@
+// A FlowTest whose app has a Monkey inside. What the monkey finds broken ends the test.
+#pragma once
+
+#include "support/LoopbackServer.h"
+#include "support/app/FlowTest.h"
+#include "support/monkey/Monkey.h"
+
+class MonkeyFixture : public FlowTest {
+ protected:
+  MonkeyFixture() { program = "morvath_monkey"; }
+
+  // Each gives the tally since the start.
+  Monkey::Tally Romp(int steps) { return Ask("romp", steps); }
+  Monkey::Tally Explore(int steps) { return Ask("explore", steps); }
+  Monkey::Tally PlayCards(int cards) { return Ask("play", cards); }
+
+  void SetPlayer(int level, int coins, int gems);
+  void ServeRemoteValues(std::string document);  // From the next start on; it replaces `settings`.
+
+  // For long runs: the number in that environment variable, if there is one.
+  static int FromEnvironment(const char* name, int fallback);
+
+ private:
+  Monkey::Tally Ask(const std::string& command, int count);
+
+  LoopbackServer _server;
+};
