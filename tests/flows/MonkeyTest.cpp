@@ -52,6 +52,7 @@ class MonkeyTest : public MonkeyFixture, public testing::WithParamInterface<Play
     clock = fmt::format("2027-02-{:02}T{:02}:58:00", _day, Below(2) ? 23 : Below(24));
     size = std::array{"1280x720", "960x720", "1680x720"}[Below(3)];
     Start();
+    if (Below(5) == 0) DrawFromNowOn();
     for (const auto& [what, count] : Romp(steps)) tally[what] += count;
     Below(4) ? Kill() : Quit();
   }
@@ -72,8 +73,8 @@ TEST_P(MonkeyTest, BreaksNothing) {
 
   const int steps = FromEnvironment("MONKEY_STEPS", 600);
   while (tally["steps"] < steps && !HasFailure()) {
-    if (tally["starts"]++ > 0 && Below(3) == 0) SaveAGameNearItsEnd();
-    Live(std::min(steps - tally["steps"], 20 + Below(steps / 3)));
+    if (tally["starts"]++ > 0 && Below(2) == 0) SaveAGameNearItsEnd();
+    Live(std::min(steps - tally["steps"], 20 + Below(800)));
   }
   for (const auto& [what, count] : tally) fmt::print("tally {} {}\n", count, what);
 }

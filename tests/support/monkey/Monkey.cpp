@@ -135,10 +135,9 @@ void Monkey::Look() {
   _screen = Screen::Read();
   const auto before = std::exchange(_openPanels, {});
   CollectOpenPanels(Engine::Get().Canvas(), _openPanels);
-  // Drawing is slow, so it is done for each new panel and then only now and then.
-  bool draws = Below(100) == 0;
+  bool isWorthDrawing = Below(100) == 0;
   for (const auto& name : _openPanels)
-    if (std::ranges::count(before, name) == 0) draws |= ++_seen["panel " + name] == 1;
-  if (draws) Engine::Get().Draw();
+    if (std::ranges::count(before, name) == 0) isWorthDrawing |= ++_seen["panel " + name] == 1;
+  if (draws && isWorthDrawing) Engine::Get().Draw();
   _watchdog.Check(_screen);
 }

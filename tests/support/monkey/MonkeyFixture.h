@@ -13,6 +13,7 @@ class MonkeyFixture : public FlowTest {
   Monkey::Tally Romp(int steps) { return Ask("romp", steps); }
   Monkey::Tally Explore(int steps) { return Ask("explore", steps); }
   Monkey::Tally PlayCards(int cards) { return Ask("play", cards); }
+  void DrawFromNowOn() { Exchange("draw"); }
 
   void SetPlayer(int level, int coins, int gems);
   void ServeRemoteValues(std::string document);  // From the next start on; it replaces `settings`.

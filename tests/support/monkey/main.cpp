@@ -2,6 +2,7 @@
 //   romp N      N steps in all moods; it may quit the app
 //   explore N   N curious steps
 //   play N      earnest steps until N more cards have been played
+//   draw        from now on it also draws what it meets
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -41,6 +42,8 @@ std::string Execute(Driver& driver, Monkey& monkey, const std::string& line) {
       while (count-- > 0) monkey.Step(Monkey::Mood::curious);
     } else if (command == "play") {
       Play(monkey, count);
+    } else if (command == "draw") {
+      monkey.draws = true;
     } else {
       return driver.Execute(line);
     }
