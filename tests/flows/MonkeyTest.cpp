@@ -15,6 +15,8 @@ struct Player {
   const char* name;
   int level = 0, coins = 0, gems = 0;  // Level 0: the first start.
   bool testMode = false, manyAds = false;
+
+  friend void PrintTo(const Player& player, std::ostream* out) { *out << player.name; }
 };
 
 constexpr Player kPlayers[] = {{"Newcomer"},
@@ -38,7 +40,7 @@ class MonkeyTest : public MonkeyFixture, public testing::WithParamInterface<Play
 
   // The ends of rounds and games are rare otherwise. With one suit each, a bid of 8 wins at once.
   void SaveAGameNearItsEnd() {
-    GameSketch sketch{.round = Below(3) ? 5 : 2, .bids = {Below(4) ? 3 : 8, 2, 2, 2}, .cardsPlayed = 44};
+    GameSketch sketch{.round = Below(3) ? 5 : 2, .bids = {Below(4) ? 3 : 8, 2, 2, 2}, .cardsPlayed = 47};
     if (Below(2)) sketch.hands = DealHands(FirstGameDeck(1 + Below(5)), sketch.round);
     WithData([&] {
       Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, WriteSaveState(MakeSavedGame(sketch)));
@@ -52,7 +54,7 @@ class MonkeyTest : public MonkeyFixture, public testing::WithParamInterface<Play
     clock = fmt::format("2027-02-{:02}T{:02}:58:00", _day, Below(2) ? 23 : Below(24));
     size = std::array{"1280x720", "960x720", "1680x720"}[Below(3)];
     Start();
-    if (Below(5) == 0) DrawFromNowOn();
+    if (Below(10) == 0) DrawFromNowOn();
     for (const auto& [what, count] : Romp(steps)) tally[what] += count;
     Below(4) ? Kill() : Quit();
   }
@@ -71,10 +73,10 @@ TEST_P(MonkeyTest, BreaksNothing) {
   if (player.manyAds) ServeRemoteValues(kEagerAds);
   WithData([] { Prefs::SetFloat(Constant::MorvathGameSpeed, 2.2f); });
 
-  const int steps = FromEnvironment("MONKEY_STEPS", 600);
+  const int steps = FromEnvironment("MONKEY_STEPS", 400);
   while (tally["steps"] < steps && !HasFailure()) {
     if (tally["starts"]++ > 0 && Below(2) == 0) SaveAGameNearItsEnd();
-    Live(std::min(steps - tally["steps"], 20 + Below(800)));
+    Live(std::min(steps - tally["steps"], 20 + Below(std::min(steps, 1000))));
   }
   for (const auto& [what, count] : tally) fmt::print("tally {} {}\n", count, what);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,23 +8,10 @@
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
 #include "platform/storage/Store.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// While it lives, no file can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit none{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
- private:
-  rlimit _before;
-};
 
 class StoreTest : public testing::Test {
  protected:

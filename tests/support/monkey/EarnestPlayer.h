@@ -9,13 +9,13 @@ class EarnestPlayer {
   // One touch or none, and a short wait. Throws Broken when many in a row have led nowhere.
   void Step(const Screen& screen);
 
-  bool IsGettingOn() const { return _idleSteps == 0; }
-  void Interrupt() { _idleSteps = 0; }  // Somebody else has touched the screen.
+  bool HasJustGotOn() const { return _idleSteps == 0; }
+  void Interrupt() { _idleSteps = 1; }  // Somebody else has touched the screen.
 
   ScriptedPlayer atTable;
 
  private:
   std::optional<ScriptedPlayer::Touch> NextTouch(const Screen& screen);
 
-  int _idleSteps = 0;
+  int _idleSteps = 1;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/log/ReportsLog.h"
+#include "core/state/TavrinConstants.h"
 #include "engine/Engine.h"
 #include "platform/Console.h"
 #include "platform/VirtualDevice.h"
@@ -21,6 +22,17 @@ void CollectOpenPanels(const Node& node, std::vector<std::string>& names) {
   for (const Node* child : node.Children()) CollectOpenPanels(*child, names);
 }
 
+bool Leaves(const ScreenNode& control) { return control.text == "Exit" || control.name.starts_with("Table_"); }
+
+bool EndsTheGame(const ScreenNode& control) {
+  return control.name == "ExitConfirmButton" || control.name == "NewGameButton";
+}
+
+// Around the end of a round the game opens and closes things by itself, so mischief finds the most there.
+bool IsTurningPoint(const Screen& screen) {
+  return screen.scene == TavrinConstants::SceneNames::GAME_SCENE && ScriptedPlayer::Hand(screen).empty();
+}
+
 // The 52 cards count as one control, and so do the bids, the avatars and the like.
 std::string KindOf(const std::string& name) { return name.substr(0, name.find_first_of("_0123456789")); }
 
@@ -31,14 +43,18 @@ Monkey::Monkey(std::uint64_t seed) : _random(seed), _screen(Screen::Read()) {
 }
 
 void Monkey::Step() {
-  if (_stepsInMood <= 0 && (_mood != Mood::earnest || _player.IsGettingOn())) ChangeMood();
+  _hasGotOn |= _player.HasJustGotOn();
+  const bool earnest = _mood == Mood::earnest;
+  const bool hasHadEnough = _stepsInMood <= 0 || (earnest && IsTurningPoint(_screen) && Below(6) == 0);
+  if (hasHadEnough && (!earnest || _hasGotOn)) ChangeMood();
   --_stepsInMood;
   Step(_mood);
 }
 
 void Monkey::ChangeMood() {
-  _mood = OneOf({Mood::earnest, Mood::curious, Mood::curious, Mood::frantic, Mood::frantic});
-  _stepsInMood = _mood == Mood::earnest ? OneOf({1, 1, 20, 60, 300}) : OneOf({3, 10, 30, 60});
+  _mood = OneOf({Mood::earnest, Mood::curious, Mood::frantic});
+  _stepsInMood = _mood == Mood::earnest ? OneOf({1, 1, 30, 200}) : OneOf({2, 5, 10, 30, 60});
+  _hasGotOn = false;
   _player.atTable.bid = OneOf({1, 2, 3, 4, 8});
 }
 
@@ -105,8 +121,10 @@ void Monkey::Misbehave() {
 
 void Monkey::TapControl(bool preferRare) {
   std::map<std::string, std::vector<const ScreenNode*>> kinds;
-  for (const auto& node : _screen.nodes)
-    if (node.tappable && (mayQuit || node.text != "Exit")) kinds["tap " + KindOf(node.name)].push_back(&node);
+  for (const auto& node : _screen.nodes) {
+    if (!node.tappable || (staysAround && Leaves(node)) || (EndsTheGame(node) && Below(3) > 0)) continue;
+    kinds["tap " + KindOf(node.name)].push_back(&node);
+  }
   if (kinds.empty()) return Rest(0.1);
 
   const auto any = [&] { return std::next(kinds.begin(), Below(kinds.size())); };

@@ -27,7 +27,7 @@ class Monkey {
   const Tally& Seen() const { return _seen; }
   int Count(const std::string& what) const { return _seen.contains(what) ? _seen.at(what) : 0; }
 
-  bool mayQuit = true;
+  bool staysAround = false;  // Unless it is earnest, it neither quits nor picks a table.
   bool draws = false;  // Each new panel, and now and then besides. It takes longer than all the rest.
 
  private:
@@ -48,6 +48,7 @@ class Monkey {
   std::mt19937_64 _random;
   Mood _mood = Mood::curious;
   int _stepsInMood = 0;
+  bool _hasGotOn = false;
   Screen _screen;
   EarnestPlayer _player;
   Watchdog _watchdog;

@@ -8,6 +8,7 @@
 #include "game/seats/BotsList.h"
 #include "platform/Console.h"
 #include "platform/Prefs.h"
+#include "player/currency/Currency.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ void CheckBalances(const Screen& screen) {
   for (const char* name : {"CoinBalance", "GemBalance"})
     if (const auto* counter = screen.Find(name); counter && counter->text.starts_with('-'))
       throw Broken("a negative balance is shown");
-  if (screen.scene != TavrinConstants::SceneNames::SPLASH_SCENE &&
-      (Prefs::GetInt("coin") < 0 || Prefs::GetInt("gem") < 0))
-    throw Broken("a negative balance is stored");
+  if (screen.scene == TavrinConstants::SceneNames::SPLASH_SCENE) return;
+  for (const auto currency : {ECurrency::coin, ECurrency::gem})
+    if (Currency::GetCurrencyValue(currency) < 0) throw Broken("a balance is negative");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string Execute(Driver& driver, Monkey& monkey, const std::string& line) {
   std::string command;
   int count = 0;
   std::istringstream(line) >> command >> count;
-  monkey.mayQuit = command == "romp";
+  monkey.staysAround = command != "romp";
   nlohmann::json answer;
   try {
     if (command == "romp") {
