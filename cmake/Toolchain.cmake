@@ -11,7 +11,8 @@ option(MORVATH_SANITIZE "Build with ASan and UBSan" OFF)
 if(MORVATH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # Relocating the sanitizers' tables would take most of a short test's time.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)
