@@ -38,7 +38,7 @@ const std::pair<const char*, Prefs::Value> kRareValues[] = {
 class DamageTest : public MonkeyFixture {
  protected:
   DamageTest() {
-    seed = FromEnvironment("MONKEY_SEED", 0);
+    seed = MonkeySeed();
     SetPlayer(9, 5000, 20);
     WithData([] {
       Prefs::SetFloat(Constant::MorvathGameSpeed, 2.2f);
@@ -55,6 +55,7 @@ class DamageTest : public MonkeyFixture {
     });
     Start();
     PlayCards(2);
+    Wait(10);  // Until the game waits for the human.
     Quit();
     const auto items = Json::LoadAsset<InventoryDataList>("data/inventory.json").InventoryList;
     dataDir.Write(kFiles[1], JsonHelper::ToJson(items));
@@ -66,16 +67,16 @@ class DamageTest : public MonkeyFixture {
     const auto game = MakeSavedGame({.round = 5, .bids = {3, 2, 2, 2}, .cardsPlayed = 48});
     WithData([&] { Prefs::SetString(kSavedGame, WriteSaveState(game)); });
     Start();
-    EXPECT_EQ(PlayCards(8)["event GAME_COMPLETED"], 1);
-    Explore(30);
+    EXPECT_EQ(PlayCards(5)["event GAME_COMPLETED"], 1);
+    Explore(IsLongRun() ? 30 : 8);
     Kill();
   }
 
   void LookAroundAndPlay(bool draws) {
     ++seed;
     Start();
-    if (draws) DrawFromNowOn();
-    Explore(150);
+    if (draws && IsLongRun()) DrawFromNowOn();
+    Explore(IsLongRun() ? 150 : 25);
     PlayCards(4);
     Quit();
   }
@@ -94,23 +95,27 @@ TEST_F(DamageTest, ADamagedFileOrStoreIsKeptAsideAndCostsNothingElse) {
   const auto holdings = [&] {
     std::map<std::string, std::string> held;
     for (const char* file : kFiles) held[file] = dataDir.Read(file);
-    WithData([&] { held["preferences.db"] = Prefs::GetString(kSavedGame) + std::to_string(Prefs::GetInt("coin")); });
+    WithData([&] {
+      held["preferences.db"] = Prefs::GetString(kSavedGame) + std::to_string(Prefs::GetInt("coin"));
+    });
     return held;
   };
 
+  const auto before = holdings();
   for (const auto& name : names) {
     SCOPED_TRACE(name);
-    auto before = holdings();
     const std::string whole = dataDir.Read(name), half = whole.substr(0, whole.size() / 2);
     dataDir.Write(name, half);
     Start();
     Wait(6);
     Quit();
     EXPECT_TRUE(dataDir.Read(name + ".damaged") == half);
-    auto after = holdings();
-    before.erase(name), after.erase(name);
-    for (const auto& [other, content] : before) EXPECT_EQ(after[other], content) << other;
-    if (name != names.back()) dataDir.Write(name, whole);
+    for (const auto& [other, content] : holdings()) {
+      // The daily rewards' amounts follow the profile's level.
+      if (other == name || (name == kFiles[0] && other == kFiles[3])) continue;
+      EXPECT_EQ(content, before.at(other)) << other;
+    }
+    for (const char* file : kFiles) dataDir.Write(file, before.at(file));
   }
   Start();
   PlayCards(4);

@@ -1,10 +1,11 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "core/scenes/TavrinUtil.h"
 #include "support/FullDisk.h"
 #include "support/app/AppTest.h"
 #include "support/app/TableTest.h"
-#include "support/monkey/Monkey.h"
+#include "support/monkey/MonkeyFixture.h"
 
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
@@ -27,6 +28,12 @@ class EnduranceTest : public TableTest<AppTest> {
     const int before = monkey.Count("event " + event);
     while (monkey.Count("event " + event) == before) monkey.Step(Monkey::Mood::earnest);
   }
+
+  static void SkipToTheLastTricks() {
+    const GameSketch sketch{.round = 5, .bids = {3, 2, 2, 2}, .cardsPlayed = 44};
+    Prefs::SetString(kSavedGameKey, WriteSaveState(MakeSavedGame(sketch)));
+    TavrinUtil::LoadGameScene(GameActionsEnum::none);
+  }
 };
 
 TEST_F(EnduranceTest, TwentyGamesInARowLeaveMemoryAndLiveObjectsFlat) {
@@ -34,19 +41,23 @@ TEST_F(EnduranceTest, TwentyGamesInARowLeaveMemoryAndLiveObjectsFlat) {
   Monkey monkey(seed);
   std::vector<std::size_t> objects, bytes;
   for (int game = 1; game <= 20; ++game) {
+    // Twenty whole games take minutes, so only the long run plays them all from the first card.
+    if (game > 1 && !IsLongRun()) SkipToTheLastTricks();
     PlayUntilNext(monkey, "GAME_COMPLETED");
     Engine::Get().Draw();
     PlayUntilNext(monkey, "GO_TO_HOME");
-    Engine::Get().Draw();
+    if (IsLongRun()) Engine::Get().Draw();
     PlayUntilNext(monkey, "GAME_STARTED");
-    WaitFor("HandOkBtn");
+    WaitFor("BidButton_1");
     Wait(10);
     objects.push_back(Object::LiveCount());
     bytes.push_back(HeapBytes());
     fmt::print("after game {}: {} objects, {} KB\n", game, objects.back(), bytes.back() / 1024);
   }
   // The least of five games: an ad or a toast may be there at any one of them.
-  const auto least = [](const auto& values, int from) { return *std::min_element(&values[from], &values[from] + 5); };
+  const auto least = [](const auto& values, int from) {
+    return *std::min_element(&values[from], &values[from] + 5);
+  };
   EXPECT_LE(least(objects, 15), least(objects, 0));
   EXPECT_LE(least(bytes, 15), least(bytes, 5) + 256 * 1024);
 }

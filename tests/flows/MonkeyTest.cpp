@@ -62,7 +62,7 @@ class MonkeyTest : public MonkeyFixture, public testing::WithParamInterface<Play
   Monkey::Tally tally;
 
  private:
-  std::mt19937_64 _random{std::hash<std::string>()(GetParam().name) + FromEnvironment("MONKEY_SEED", 0)};
+  std::mt19937_64 _random{std::hash<std::string>()(GetParam().name) + MonkeySeed()};
   int _day = 1;
 };
 
@@ -73,7 +73,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
   if (player.manyAds) ServeRemoteValues(kEagerAds);
   WithData([] { Prefs::SetFloat(Constant::MorvathGameSpeed, 2.2f); });
 
-  const int steps = FromEnvironment("MONKEY_STEPS", 400);
+  const int steps = IsLongRun() ? 2000 : 300;
   while (tally["steps"] < steps && !HasFailure()) {
     if (tally["starts"]++ > 0 && Below(2) == 0) SaveAGameNearItsEnd();
     Live(std::min(steps - tally["steps"], 20 + Below(std::min(steps, 1000))));

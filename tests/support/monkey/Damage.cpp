@@ -71,7 +71,8 @@ std::string Spoil(const std::string& text, Damage damage, Dice& random) {
 
   Value value = Value::accept(text) ? Value::parse(text) : Value(text);
   // Times are kept as 64-bit numbers in text.
-  if (value.is_number_integer() && value > INT_MAX && (damage == Damage::largest || damage == Damage::smallest))
+  if (value.is_number_integer() && value > INT_MAX &&
+      (damage == Damage::largest || damage == Damage::smallest))
     return std::to_string(damage == Damage::largest ? INT64_MAX : INT64_MIN);
   SpoilFields(value, damage, random);
   return value.is_string() ? value.get<std::string>() : value.dump();
@@ -82,7 +83,8 @@ Prefs::Value SpoilPreference(const Prefs::Value& value, Damage damage, Dice& ran
     if (damage == Damage::wrongTypes && !text->starts_with('{')) return 7;
     return Spoil(*text, damage, random);
   }
-  const Value number = Number(damage, std::visit([](const auto& held) { return Value(held); }, value), random);
+  const Value number =
+      Number(damage, std::visit([](const auto& held) { return Value(held); }, value), random);
   if (number.is_string()) return number.get<std::string>();
   if (number.is_number_float() || std::holds_alternative<float>(value)) return number.get<float>();
   return number.get<int>();

@@ -15,8 +15,8 @@ constexpr int kPatience = 150;
 
 // The best first. Skipping an ad is not among them.
 constexpr const char* kWaysOn[] = {
-    "AcceptAndContinueButton", "CollectButton", "ExitCancelButton", "NextRound",    "Home",     "CloseButton",
-    "NegativeButton",          "NeutralButton", "Resume",     "BtnStart",     "BtnBack",  "Table_0"};
+    "AcceptAndContinueButton", "CollectButton", "ExitCancelButton", "NextRound", "Home",    "CloseButton",
+    "NegativeButton",          "NeutralButton", "Resume",           "BtnStart",  "BtnBack", "Table_0"};
 
 std::string Progress() {
   return Engine::Get().SceneName() + Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA);

@@ -22,7 +22,9 @@ void CollectOpenPanels(const Node& node, std::vector<std::string>& names) {
   for (const Node* child : node.Children()) CollectOpenPanels(*child, names);
 }
 
-bool Leaves(const ScreenNode& control) { return control.text == "Exit" || control.name.starts_with("Table_"); }
+bool Leaves(const ScreenNode& control) {
+  return control.text == "Exit" || control.name.starts_with("Table_");
+}
 
 bool EndsTheGame(const ScreenNode& control) {
   return control.name == "ExitConfirmButton" || control.name == "NewGameButton";
@@ -39,7 +41,8 @@ std::string KindOf(const std::string& name) { return name.substr(0, name.find_fi
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed) : _random(seed), _screen(Screen::Read()) {
-  _events = ReportsLog::OnAnalyticsLog.Subscribe([this](const std::string& name) { ++_seen["event " + name]; });
+  _events =
+      ReportsLog::OnAnalyticsLog.Subscribe([this](const std::string& name) { ++_seen["event " + name]; });
 }
 
 void Monkey::Step() {
@@ -99,7 +102,8 @@ void Monkey::Misbehave() {
     Note("back");
     Gestures::Back();
   } else if (roll < 88) {
-    const char* text = OneOf({"Ada", " ", "-5", "2147483647", "99999999999999999999", "<b>{}%s", "é🂡\xff\xc3"});
+    const char* text =
+        OneOf({"Ada", " ", "-5", "2147483647", "99999999999999999999", "<b>{}%s", "é🂡\xff\xc3"});
     Note(fmt::format("type {}", text));
     Gestures::Type(text);
   } else if (roll < 93) {

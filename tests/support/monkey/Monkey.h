@@ -28,7 +28,7 @@ class Monkey {
   int Count(const std::string& what) const { return _seen.contains(what) ? _seen.at(what) : 0; }
 
   bool staysAround = false;  // Unless it is earnest, it neither quits nor picks a table.
-  bool draws = false;  // Each new panel, and now and then besides. It takes longer than all the rest.
+  bool draws = false;        // Each new panel, and now and then besides. It takes longer than all the rest.
 
  private:
   void ChangeMood();

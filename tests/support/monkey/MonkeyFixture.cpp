@@ -5,6 +5,13 @@
 #include "player/profile/LevelStats.h"
 #include "player/profile/PlayerInfoManager.h"
 
+int MonkeySeed() {
+  const char* value = std::getenv("MONKEY_SEED");
+  return value ? std::stoi(value) : 0;
+}
+
+bool IsLongRun() { return std::getenv("MONKEY_LONG"); }
+
 Monkey::Tally MonkeyFixture::Ask(const std::string& command, int count) {
   const std::string answer = Exchange(command + ' ' + std::to_string(count));
   if (auto tally = Json::Parse<Monkey::Tally>(answer)) return *tally;
@@ -31,9 +38,4 @@ void MonkeyFixture::SetPlayer(int level, int coins, int gems) {
 void MonkeyFixture::ServeRemoteValues(std::string document) {
   _server.Serve("/values", std::move(document));
   settings = R"({"remoteConfigUrl": ")" + _server.Url("/values") + "\"}";
-}
-
-int MonkeyFixture::FromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::stoi(value) : fallback;
 }

@@ -5,6 +5,10 @@
 #include "support/app/FlowTest.h"
 #include "support/monkey/Monkey.h"
 
+// scripts/monkey sets these in the environment, to run the tests with other seeds and at their full length.
+int MonkeySeed();
+bool IsLongRun();
+
 class MonkeyFixture : public FlowTest {
  protected:
   MonkeyFixture() { program = "morvath_monkey"; }
@@ -17,9 +21,6 @@ class MonkeyFixture : public FlowTest {
 
   void SetPlayer(int level, int coins, int gems);
   void ServeRemoteValues(std::string document);  // From the next start on; it replaces `settings`.
-
-  // For long runs: the number in that environment variable, if there is one.
-  static int FromEnvironment(const char* name, int fallback);
 
  private:
   Monkey::Tally Ask(const std::string& command, int count);

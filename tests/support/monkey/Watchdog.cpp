@@ -48,5 +48,6 @@ void Watchdog::CheckSavedGame() {
   const auto before = std::exchange(_savedGame, saved);
   if (!before || *before == saved || saved.empty()) return;
   const auto game = ParseSaveState(saved);
-  if (!game || FindImpossibility(*game, std::ssize(BotsList::BotProfileList))) throw Broken("the saved game cannot be resumed: " + saved);
+  if (!game || FindImpossibility(*game, std::ssize(BotsList::BotProfileList)))
+    throw Broken("the saved game cannot be resumed: " + saved);
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "core/state/TavrinConstants.h"
 #include "game/rules/SaveStateMorvath.h"
@@ -21,11 +22,12 @@ int CardsPlayed() {
 }
 
 void Play(Monkey& monkey, int cards) {
+  int played = CardsPlayed();
   for (int steps = 100 * cards + 200; cards > 0; --steps) {
     if (steps == 0) throw Broken("no card gets played");
-    const int before = CardsPlayed();
     monkey.Step(Monkey::Mood::earnest);
-    cards -= std::max(0, CardsPlayed() - before);
+    const int before = std::exchange(played, CardsPlayed());
+    cards -= std::max(0, played - before);
   }
 }
 
@@ -55,6 +57,9 @@ std::string Execute(Driver& driver, Monkey& monkey, const std::string& line) {
 }
 
 }  // namespace
+
+// Long stacks and a large quarantine would take much of its time. ASAN_OPTIONS overrides these.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=4:quarantine_size_mb=32"; }
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
