@@ -36,6 +36,7 @@ class EnduranceTest : public TableTest<AppTest> {
   }
 };
 
+// Nothing is drawn: the caches of pictures, which have budgets of their own, would hide a slow leak.
 TEST_F(EnduranceTest, TwentyGamesInARowLeaveMemoryAndLiveObjectsFlat) {
   Start();
   Monkey monkey(seed);
@@ -44,9 +45,7 @@ TEST_F(EnduranceTest, TwentyGamesInARowLeaveMemoryAndLiveObjectsFlat) {
     // Twenty whole games take minutes, so only the long run plays them all from the first card.
     if (game > 1 && !IsLongRun()) SkipToTheLastTricks();
     PlayUntilNext(monkey, "GAME_COMPLETED");
-    Engine::Get().Draw();
     PlayUntilNext(monkey, "GO_TO_HOME");
-    if (IsLongRun()) Engine::Get().Draw();
     PlayUntilNext(monkey, "GAME_STARTED");
     WaitFor("BidButton_1");
     Wait(10);
@@ -59,7 +58,7 @@ TEST_F(EnduranceTest, TwentyGamesInARowLeaveMemoryAndLiveObjectsFlat) {
     return *std::min_element(&values[from], &values[from] + 5);
   };
   EXPECT_LE(least(objects, 15), least(objects, 0));
-  EXPECT_LE(least(bytes, 15), least(bytes, 5) + 256 * 1024);
+  EXPECT_LE(least(bytes, 15), least(bytes, 5) + 16 * 1024);
 }
 
 TEST_F(EnduranceTest, OnAFullDiskPlayGoesOnAndTheOldDataStaysReadable) {

@@ -18,6 +18,7 @@ class Monkey {
   using Tally = std::map<std::string, int>;
 
   explicit Monkey(std::uint64_t seed);
+  ~Monkey() { _events.Leave(); }
 
   // These throw Broken, and do nothing once the app has quit.
   void Step();  // In moods of its own.
