@@ -1,5 +1,8 @@
 #include "ads/AppFocusInformer.h"
 
+#include <stdexcept>
+
+#include "core/analytics/AnalyticsController.h"
 #include "core/format/DateAndTimeHelper.h"
 #include "engine/Engine.h"
 #include "platform/Prefs.h"
@@ -26,8 +29,13 @@ void AppFocusInformer::FocusChanged(bool focused) {
   const std::string stored = Prefs::GetString(Key_last_disconnect_time);
   Prefs::DeleteKey(Key_last_disconnect_time);
   if (stored.empty()) return;
-  const auto away = std::chrono::abs(Clock::LocalNow() - DateAndTimeHelper::ConvertToDateTime(stored));
-  if (away >= std::chrono::seconds(MinTimeToBeAway))
+  const auto leftAt = DateAndTimeHelper::ConvertToDateTime(stored);
+  if (leftAt == kZeroDate) {
+    AnalyticsController::LogCustomCrashEvent(
+        std::runtime_error("Couldn't parse the stored time.: " + stored + " is no date"));
+    return;
+  }
+  if (std::chrono::abs(Clock::LocalNow() - leftAt) >= std::chrono::seconds(MinTimeToBeAway))
     OnApplicationFocusChanged.Raise(AppFocusStatus::ForeGround);
 }
 

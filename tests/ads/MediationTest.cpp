@@ -3,6 +3,7 @@
 #include "core/log/PrintLog.h"
 #include "platform/AppServices.h"
 #include "platform/Files.h"
+#include "platform/Prefs.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -89,6 +90,19 @@ TEST_F(MediationTest, AnAppOpenAdNeedsARealAbsenceAndAGap) {
   ExpectNothingLeftBehind(false);
   EXPECT_FALSE(ReturnShowsAnAd(50));
   EXPECT_TRUE(ReturnShowsAnAd(10));
+}
+
+TEST_F(MediationTest, ADamagedTimeOfLeavingIsReportedAndBringsNoAd) {
+  AppServices::Start();
+  AppServices::SetAnalyticsCollectionEnabled(true);
+  StartAds();
+  SetFocus(false);
+  Prefs::SetString("Key_last_disconnect_time", "soon");
+  SetFocus(true);
+  Wait(0.2);
+  EXPECT_FALSE(Has("AppOpenAd"));
+  EXPECT_THAT(Files::Read(AppServices::kJournalFile).value_or(""),
+              testing::HasSubstr("Couldn't parse the stored time.: "));
 }
 
 TEST_F(MediationTest, AnAdTakesTheBackKeyAndLeavesAPausedGamePaused) {
