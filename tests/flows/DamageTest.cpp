@@ -5,7 +5,9 @@
 #include "core/state/TavrinConstants.h"
 #include "core/storage/JsonHelper.h"
 #include "game/rules/Constant.h"
+#include "menu/rewards/wheel/SpinManager.h"
 #include "player/inventory/InventoryData.h"
+#include "player/profile/PlayerInfoManager.h"
 #include "support/app/SavedGames.h"
 #include "support/monkey/Damage.h"
 #include "support/monkey/MonkeyFixture.h"
@@ -30,6 +32,9 @@ const std::pair<const char*, Prefs::Value> kRareValues[] = {
     {"Key_timer_free_rewards_reset_timer", "2027-03-01 11:00:00"},
     {"Key_timer_spin_free_timer_id", "2027-03-02 00:00:00"},
     {"Key_timer_spin_with_ads_timer_id", "2027-03-02 00:00:00"},
+    {"ttDate", "2027-03-01 10:00:00"},
+    {"firebase_token_message", "token"},
+    {"app_services_token", "token"},
     {"daily_reward_claim_date", "02/28/2027 10:00:00"},
     {"key_daily_streak_reward_collected_value", "[3]"},
     {"key_reward_ad_view_day", "2027-03-01"},
@@ -155,6 +160,9 @@ class DamageOfEverythingTest : public DamageTest, public testing::WithParamInter
   void RememberWhatIsStored() {
     for (const char* file : kFiles) _files[file] = dataDir.Read(file);
     WithData([&] { _preferences = Prefs::All(); });
+    for (const char* key :
+         {kSavedGame, "key_saved_currency_data", "daily_reward_collect_status", "REMOTE_CACHEgame_location"})
+      EXPECT_TRUE(_preferences.contains(key)) << key;
   }
 
   std::mt19937_64 random{seed};
@@ -168,6 +176,8 @@ TEST_P(DamageOfEverythingTest, Stored) {
   LiveIn();
   RememberWhatIsStored();
   SpoilWhatIsStored();
+  // Where older versions kept the profile.
+  WithData([&] { Prefs::SetString(PlayerInfoManager::KEY_Saved_Player_Info, dataDir.Read(kFiles[0])); });
   FinishAGameAndLookAround();
   SpoilWhatIsStored();
   LookAroundAndPlay(GetParam().changesLooks);
@@ -183,15 +193,22 @@ TEST_P(DamageOfEverythingTest, ServedAndThenCached) {
   values["rec_banner_ad_rule"] = Json::Write(RecBannerPlacementRule{});
   values["free_rewards_v2"] = Json::Write(Json::Parse<FreeRewardsData>(values["free_rewards_v2"]).value());
   for (auto& [key, text] : values) text = Spoil(text, GetParam().damage, random);
-  ServeRemoteValues(Json::Write(values));
+  // The wheel's own copy is read only when the served one is of no use.
+  WithData([&] { Prefs::SetString(SpinManager::KeySpinWheelData, values.at("spin_wheel_data")); });
+  const std::string document = Json::Write(values);
+  ServeRemoteValues(document);
   FinishAGameAndLookAround();
 
-  ServeRemoteValues("");
+  // Now the document as a whole is unreadable, which leaves the cache.
+  const bool badBytes = GetParam().damage == Damage::invalidUtf8;
+  ServeRemoteValues(Spoil(document, badBytes ? Damage::invalidUtf8 : Damage::cutShort, random));
   WithData([&] {
     EXPECT_TRUE(Prefs::HasKey("REMOTE_CACHEdaily_rewards"));
     Prefs::DeleteKey(kSavedGame);
   });
   LookAroundAndPlay(GetParam().changesLooks);
+  const auto profile = Json::Parse<ProfileFullData>(dataDir.Read(kFiles[0])).value();
+  EXPECT_GE(profile.stats.at(0).games_completed, 10) << "the nine before and the one just finished";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamageOfEverythingTest, testing::ValuesIn(kCases),

@@ -18,8 +18,10 @@ constexpr const char* kWaysOn[] = {
     "AcceptAndContinueButton", "CollectButton", "ExitCancelButton", "NextRound", "Home",    "CloseButton",
     "NegativeButton",          "NeutralButton", "Resume",           "BtnStart",  "BtnBack", "Table_0"};
 
+// Levels are celebrated one by one, and there may be many.
 std::string Progress() {
-  return Engine::Get().SceneName() + Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA);
+  return Engine::Get().SceneName() + std::to_string(TavrinConstants::LastLevel()) +
+         Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ int CardsPlayed() {
 
 void Play(Monkey& monkey, int cards) {
   int played = CardsPlayed();
-  for (int steps = 100 * cards + 200; cards > 0; --steps) {
+  for (int steps = 100 * cards + 1500; cards > 0; --steps) {
     if (steps == 0) throw Broken("no card gets played");
     monkey.Step(Monkey::Mood::earnest);
     const int before = std::exchange(played, CardsPlayed());
