@@ -67,7 +67,7 @@ TEST_F(AchievementViewsTest, ToastsFollowOneAnotherOnRealTimeAndTakeNoTouches) {
 
   handler.EnqueueAchievementNotification(std::string(40, 'a'), false, 0, 0);
   Wait(1);
-  EXPECT_EQ(Text("NotificationTxt"), std::string(33, 'a') + " ...");
+  EXPECT_EQ(Text("NotificationTxt"), std::string(33, 'a').append(" ..."));
 }
 
 TEST(AchievementToastTextTest, IsNeverCutInsideACharacter) {
