@@ -41,10 +41,17 @@ TEST_P(WholeGameTest, PlaysFiveRoundsAndPaysForThem) {
 
   std::vector<Score> scores;
   int tricks = 0, exactBids = 0;
+  // The bots' bids that the first game's decks fix, whatever the bots draw.
+  const std::map<int, PerSeat<int>> knownBids{{1, {0, 1, 3, 1}}, {4, {0, 1, 3, 1}}, {5, {0, 1, 1, 3}}};
   ASSERT_EQ(playedOut.size(), 5u);
   for (const auto& [round, game] : playedOut) {
     EXPECT_EQ(dealt[round].PlayerList[1].cardList, IndexesOfCards(DealHands(FirstGameDeck(round), round)[1]));
     EXPECT_EQ(game.PlayerList[0].Hand, player.bid);
+    if (knownBids.contains(round)) {
+      for (int seat = 1; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(game.PlayerList[seat].Hand, knownBids.at(round)[seat]) << round << " " << seat;
+      }
+    }
     for (const auto& seat : game.PlayerList) scores.push_back(RoundScore(seat.Hand, seat.ScoreHand));
     tricks += game.PlayerList[0].ScoreHand;
     exactBids += game.PlayerList[0].ScoreHand == player.bid;

@@ -3,6 +3,6 @@
 
 #include "game/rules/PlayingCard.h"
 
-// `hand` is in seat order (SortPlayerCard) and not empty. `played` is the whole round so far, `trick`
-// included.
+// `hand` is not empty; the rules are written for seat order (SortPlayerCard), in which a bot keeps its hand.
+// `played` is the whole round so far, `trick` included.
 PlayingCard ChooseBotCard(CardSpan hand, CardSpan trick, CardSpan played);

@@ -1,12 +1,10 @@
 #include "game/bots/HandPredictorMorvath.h"
 
 #include "game/bots/BotLogic.h"
-#include "game/rules/CardQueries.h"
 #include "game/rules/LegalMoves.h"
 #include "game/rules/Trick.h"
 
 PerSeat<int> PredictTricks(PerSeat<CardList> hands, int firstBidder, bool autoPlay) {
-  for (CardList& hand : hands) SortPlayerCard(hand);
   PerSeat<int> tricks{};
   CardList played;
   played.reserve(kDeckSize);

@@ -4,6 +4,7 @@
 #include "game/rules/PlayingCard.h"
 #include "game/rules/Seats.h"
 
-// Hands and answer are by seat; the hands are of one size, in any order. The first bidder, whoever that is,
-// throws the first card that the human would be offered (hence `autoPlay`); the others play as bots.
+// Hands and answer are by seat; the hands are of one size and are played in the order they lie, so the
+// human's comes as it is laid out. The first bidder, whoever that is, throws the first card that the human
+// would be offered (hence `autoPlay`); the others play as bots.
 PerSeat<int> PredictTricks(PerSeat<CardList> hands, int firstBidder, bool autoPlay);

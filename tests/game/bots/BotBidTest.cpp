@@ -39,10 +39,30 @@ TEST(BotBid, IsOneUnderThePredictionButCoversSureTricks) {
   EXPECT_EQ(HintedBid(10), 8);
 }
 
-TEST(BotBid, FirstBidderIsSimulatedWithItsFirstCardInSeatOrder) {
-  // Seat 2 leads its club and is trumped; a bot would have cashed the top spade for two tricks.
-  const PerSeat<CardList> hands{Cards("2D 3D"), Cards("4D 5D"), Cards("AS KC"), Cards("6D 2S")};
-  EXPECT_EQ(PredictTricks(hands, 2, false), (PerSeat<int>{0, 0, 1, 1}));
+TEST(BotBid, FirstBidderIsSimulatedWithTheFirstCardOfItsHandAsItLies) {
+  // In seat order seat 2 leads its club and is trumped; a bot would have cashed the top spade for two tricks.
+  // Laid out as the human's hand is, spades first, the same cards lead the spade and take both.
+  for (auto [hand, tricks] : {std::pair{"KC AS", PerSeat<int>{0, 0, 1, 1}}, {"AS KC", {0, 0, 2, 0}}}) {
+    const PerSeat<CardList> hands{Cards("2D 3D"), Cards("4D 5D"), Cards(hand), Cards("6D 2S")};
+    EXPECT_EQ(PredictTricks(hands, 2, false), tricks) << hand;
+  }
+}
+
+TEST(BotBid, FirstGameBidsComeFromTheHandsAsTheDealLeavesThem) {
+  // Rounds 2 and 3 depend on the bots' draws; these do not.
+  for (auto [round, bids, hint] :
+       {std::tuple{1, PerSeat<int>{5, 1, 3, 1}, 6}, {4, {5, 1, 3, 1}, 6}, {5, {4, 1, 1, 3}, 5}}) {
+    PerSeat<CardList> hands = DealHands(FirstGameDeck(round), round);
+    SortCardListIndex(hands[kHumanSeat]);
+    for (int seed = 1; seed <= 20; ++seed) {
+      Random::Seed(seed);
+      const PerSeat<int> predicted = PredictTricks(hands, FirstBidderOf(round), seed % 2 == 0);
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(HandLogicBot(hands[seat], predicted[seat]), bids[seat]) << round << " " << seat;
+      }
+      EXPECT_EQ(HintedBid(predicted[kHumanSeat]), hint) << round;
+    }
+  }
 }
 
 TEST(Bots, PlayTenThousandRandomDealsByTheRules) {
