@@ -66,6 +66,20 @@ TEST_F(LeavingTheTableTest, TheBackKeyClosesPanelsFirstAndThenLetsThePlayerStay)
   ExpectCost(0, 0, 0);
 }
 
+// In the pause before the result, the round is at its end but not yet scored.
+TEST_F(LeavingTheTableTest, TheBackKeyLeavesTheBoardOpenAtTheEndOfARound) {
+  Resume({.round = 3, .bids = {3, 1, 1, 1}, .cardsPlayed = 52});
+  Tap("HandViewButton");
+  Back();
+  WaitFor("ExitCancelButton");
+  EXPECT_TRUE(Has("Resume"));
+  EXPECT_FALSE(SavedGame()->NewRoundStarting);
+
+  Tap("ExitCancelButton");
+  PlayUntilControl("NextRound");
+  ExpectCost(-5, 0, 0);
+}
+
 TEST_F(LeavingTheTableTest, ANewGameCostsTheStakeAndCountsAsStartedOnce) {
   Resume({.round = 3});
   AskForNewGame();

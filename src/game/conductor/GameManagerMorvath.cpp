@@ -60,7 +60,7 @@ Sequence GameManagerMorvath::Resume(Step step) {
 
   CardManagerMorvath::GetInstance().RestoreHand();
   TurnHandlerMorvath::GetInstance().RestoreTrick();
-  if (!IsRoundFinished()) {
+  if (!IsRoundPlayedOut()) {
     for (PlayingCard card : _state.played) ThrownCardsHandler::GetInstance().OnCardThrown.Raise(card);
   }
   ReportsLog::AnalyticsLog("SAVED_GAME_LOADED");
@@ -95,6 +95,7 @@ Sequence GameManagerMorvath::PlayFrom(Step step) {
 }
 
 Sequence GameManagerMorvath::RoundHasFinished() {
+  _morvathRoundFinish = true;
   PlayersManagerMorvath::GetInstance().ClearTurn();
   auto* ads = AdsController::GetInstance();
   if (ads && _state.round == kRoundCount - 1) ads->LoadInterstitialAdsIfNotLoaded();
@@ -140,6 +141,7 @@ void GameManagerMorvath::StartNewRound() {
 
 void GameManagerMorvath::ProceedNewRound() {
   if (!IsNextRoundDue()) return;
+  _morvathRoundFinish = false;
   ++_state.round;
   ThrownCardsHandler::GetInstance().OnHistoryReset.Raise();
   Screen().ShowTopPanel(true);

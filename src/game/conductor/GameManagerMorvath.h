@@ -21,8 +21,8 @@ class GameManagerMorvath : public TablePart<GameManagerMorvath> {
   void Abandon();
   bool IsAbandoned() const { return _abandoned; }
 
-  // From the last trick of a round until the next deal.
-  bool IsRoundFinished() const { return _state.played.size() == kDeckSize && _state.trick.empty(); }
+  // From the start of a round's end until the next deal; the back key leaves the score board open meanwhile.
+  bool IsRoundFinished() const { return _morvathRoundFinish; }
   // From a round's result until the next deal; leaving is free then.
   bool IsHaatFinished() const { return _state.IsRoundScored() || _wonByEightBid; }
 
@@ -37,6 +37,7 @@ class GameManagerMorvath : public TablePart<GameManagerMorvath> {
 
   void StartNewGame();
   bool IsNextRoundDue() const;
+  bool IsRoundPlayedOut() const { return _state.played.size() == kDeckSize && _state.trick.empty(); }
   void ProceedNewRound();
 
   Sequence Resume(ResumePoint::Step step);
@@ -46,5 +47,5 @@ class GameManagerMorvath : public TablePart<GameManagerMorvath> {
 
   GameState _state;
   Running _round;
-  bool _wonByEightBid = false, _abandoned = false;
+  bool _wonByEightBid = false, _abandoned = false, _morvathRoundFinish = false;
 };

@@ -32,7 +32,7 @@ void WindowsHandlerMorvath::BackButtonPressed() {
 void WindowsHandlerMorvath::CloseAllActivePanels() {
   auto& settings = SettingsMorvath::GetInstance();
   if (settings.SettingPanelISActive()) settings.ShowSettingMenu(false);
-  if (!GameManagerMorvath::GetInstance().IsHaatFinished()) {
+  if (!GameManagerMorvath::GetInstance().IsRoundFinished()) {
     MorvathHandValueCalculator::GetInstance().CloseHandViewPanel();
   }
 }
