@@ -22,18 +22,26 @@ std::string StruckThrough(std::string_view text) {
   return struck;
 }
 
+// The ace, then from the king down.
+constexpr int DescendingRank(int place) { return place > 0 ? kKing + 1 - place : kAce; }
+
 }  // namespace
 
 std::string GetUpdatedThrownCardsString(Suit suit, CardSpan thrown, const ThrownCardsStyle& style) {
-  const bool descending = style.DisplayInDescendingPowerValue;
+  const auto isPlayed = [&](int cardNum) { return CheckCardInList(thrown, PlayingCard::Of(cardNum, suit)); };
+  const auto text = [&](int cardNum) {
+    const bool played = isPlayed(cardNum);
+    const std::string rank = RankText(cardNum);
+    return fmt::format("<color={}>{}</color>",
+                       played ? style.DissableCharacterColor : style.NormalCharacterColor,
+                       played && style.StrikeTheDisabledCharacter ? StruckThrough(rank) : rank);
+  };
   std::string line, atLast;
   for (int place = 0; place < kSuitSize; ++place) {
-    const int cardNum = descending && place > 0 ? kKing + 1 - place : kAce + place;
-    const bool played = CheckCardInList(thrown, PlayingCard::Of(cardNum, suit));
-    const std::string rank = RankText(cardNum);
-    (played && descending && style.ShowThrownCardsAtLast ? atLast : line) += fmt::format(
-        "<color={}>{}</color>", played ? style.DissableCharacterColor : style.NormalCharacterColor,
-        played && style.StrikeTheDisabledCharacter ? StruckThrough(rank) : rank);
+    const int cardNum = style.DisplayInDescendingPowerValue ? DescendingRank(place) : kAce + place;
+    if (!style.ShowThrownCardsAtLast || !isPlayed(cardNum)) line += text(cardNum);
+    // Whichever way the row runs, the played ranks follow it from the ace down.
+    if (style.ShowThrownCardsAtLast && isPlayed(DescendingRank(place))) atLast += text(DescendingRank(place));
   }
   return line + atLast;
 }

@@ -6,9 +6,9 @@
 #include "game/rules/PlayingCard.h"
 
 struct ThrownCardsStyle {
-  bool DisplayInDescendingPowerValue = true;  // Otherwise from the ace up to the king, each in its place.
-  bool ShowThrownCardsAtLast = true;
-  bool StrikeTheDisabledCharacter = false;  // Needs a font with the combining long stroke.
+  bool DisplayInDescendingPowerValue = true;  // Otherwise from the ace up to the king.
+  bool ShowThrownCardsAtLast = true;          // Then the played ranks, from the ace down.
+  bool StrikeTheDisabledCharacter = false;    // Needs a font with the combining long stroke.
   std::string_view NormalCharacterColor = "#ffffff", DissableCharacterColor = "#808080";
 };
 
