@@ -70,7 +70,7 @@ Tweener Card::Move() {
 }
 
 void Card::MoveCard(Vec2 destination, float scale) {
-  Move().MoveTo(destination, 0.4f).With(Ease::OutCubic).ScaleTo(scale, 0.4f).With(Ease::OutCubic);
+  Move().MoveTo(destination, 0.8f).With(Ease::OutCubic).ScaleTo(scale, 0.8f).With(Ease::OutCubic);
 }
 
 void Card::PositionToThrow(int seat, int order) {
