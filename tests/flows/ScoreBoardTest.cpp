@@ -3,6 +3,7 @@
 #include "game/conductor/GameManagerMorvath.h"
 #include "game/scoreboard/MorvathHandValueCalculator.h"
 #include "game/screen/UIManagerMorvath.h"
+#include "game/seats/PlayersManagerMorvath.h"
 #include "support/app/AppTest.h"
 #include "support/app/TableTest.h"
 
@@ -46,6 +47,18 @@ TEST_F(ScoreBoardTest, ARoundIsRevealedInOrderAndASecondNextRoundDealsNothing) {
   Tap("CloseButton");  // Of the banner between rounds.
   PlayUntilControl("BidButton_1");
   EXPECT_EQ(CurrentGame().round, 3);
+}
+
+TEST_F(ScoreBoardTest, ASeatFadesSlowlyWhileItsScoreFliesAndIsHiddenWhenItLands) {
+  EndRound(2, 7);
+  Node& root = Engine::Get().SceneRoot();
+  for (int frame = 0; frame < 600 && !root.Find("FlyingScore"); ++frame) Wait(1 / 60.);
+  ASSERT_TRUE(root.Find("FlyingScore"));
+  const Node& seat = PlayerAt(kHumanSeat).GetNode();
+  Wait(0.15);
+  EXPECT_GT(seat.Alpha(), 0.6f);
+  Wait(0.2);
+  EXPECT_FALSE(seat.IsActiveSelf());
 }
 
 TEST_F(ScoreBoardTest, ADoubleWinLeadsToTheFinalBoardAndHome) {

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kFlightSeconds = 0.3f;
+constexpr float kSeatFadeSeconds = 1;  // Longer than the flight: the seat is hidden when the score lands.
 constexpr Color kFailedBid{1, 0, 0, 1};
 constexpr TextStyle kFlyingScore{.size = 28, .shadow = kBlack.WithAlpha(0.5f)};
 
@@ -92,7 +93,7 @@ Sequence ScoreSheet::FlyScore(int seat, int row) {
 
   Node& flyer = GetNode().Add("FlyingScore").SetCanvasPosition(player.CanvasPosition());
   flyer.Attach<Label>(std::to_string(failed ? -result.bid : result.tricks), kFlyingScore);
-  Tween(player).OnRealTime().FadeTo(0, kFlightSeconds);
+  Tween(player).OnRealTime().FadeTo(0, kSeatFadeSeconds);
 
   Tweener flight = Tween(flyer).OnRealTime().MoveTo(flyer.PositionFor(cell.CanvasPosition()), kFlightSeconds);
   flight.PunchScale(3, kFlightSeconds, 1).TintTo(failed ? kFailedBid : kWhite, kFlightSeconds);
