@@ -1,6 +1,7 @@
 #include "engine/draw/Image.h"
 #include "engine/time/Time.h"
 #include "game/conductor/GameManagerMorvath.h"
+#include "game/rules/Deck.h"
 #include "game/settings/SettingsMorvath.h"
 #include "support/app/AppTest.h"
 #include "support/app/TableTest.h"
@@ -30,6 +31,24 @@ TEST_F(TableSettingsTest, TheSpeedIsStoredAtOnceAndTakesHoldOnClosing) {
   EXPECT_EQ(PrefInt(Constant::Key_TouchToThrow), 1);
   EXPECT_EQ(PrefInt(Constant::Key_AutoPlayMorvath), 1);
   EXPECT_TRUE(GameManagerMorvath::GetInstance().IsPlayingGame);
+}
+
+TEST_F(TableSettingsTest, TouchToThrowTakesHoldWhenThePanelCloses) {
+  Resume({.hands = DealHands(FirstGameDeck(1), 1), .bids = {3, 2, 2, 2}, .cardsPlayed = 3});
+  WaitUntil(ScriptedPlayer::IsAskedToThrow);
+  Wait(1);
+  const auto hand = ScriptedPlayer::Hand(State());
+  const Vec2 legal = std::ranges::max(hand, {}, [](const auto& card) { return card.size.x; }).pixel;
+  Prefs::SetInt(Constant::Key_TouchToThrow, 1);  // As the switch stores it while the panel is open.
+  TapAt(legal);
+  Wait(1);
+  EXPECT_EQ(ScriptedPlayer::Hand(State()).size(), hand.size());
+
+  Tap("SettingsButton");
+  Tap("CloseButton");
+  TapAt(legal);
+  Wait(1);
+  EXPECT_EQ(ScriptedPlayer::Hand(State()).size(), hand.size() - 1);
 }
 
 TEST_F(TableSettingsTest, StoredValuesOutOfRangeAreHarmlessAndTheTrumpPictureCycles) {

@@ -4,6 +4,7 @@
 #include "game/conductor/GameManagerMorvath.h"
 #include "game/scene/GameSpeed.h"
 #include "game/screen/UIManagerMorvath.h"
+#include "game/touch/TouchHandlerMorvath.h"
 #include "ui/panels/ScenePanelsManager.h"
 
 namespace {
@@ -26,6 +27,11 @@ SettingsMorvath::SettingsMorvath(View view) : _view(view) {
 void SettingsMorvath::Start() {
   _view.speed->SetRange(UtilityMorvath::MinSpeed, UtilityMorvath::TopSpeed());
   _view.speed->SetValue(UtilityMorvath::StoredGameSpeed());
+  LoadPreviousChanges();
+}
+
+void SettingsMorvath::LoadPreviousChanges() {
+  TouchHandlerMorvath::GetInstance().TouchToThrow = IsTouchToThrowOn();
   LoadTrumpCard(Prefs::GetInt(Constant::TrumpForMorvath));
 }
 
@@ -34,7 +40,9 @@ void SettingsMorvath::ShowSettingMenu(bool show) {
   UIManagerMorvath::GetInstance().ShowTopPanel(!show);
   GameManagerMorvath::GetInstance().IsPlayingGame = !show;
   _view.panel->SetActive(show);
-  if (!show) UtilityMorvath::SetTimeScale(_view.speed->Value());
+  if (show) return;
+  UtilityMorvath::SetTimeScale(_view.speed->Value());
+  TouchHandlerMorvath::GetInstance().TouchToThrow = IsTouchToThrowOn();
 }
 
 void SettingsMorvath::ChangeTrumpCard() {

@@ -27,6 +27,7 @@ class SettingsMorvath : public TablePart<SettingsMorvath> {
  private:
   void Start() override;
 
+  void LoadPreviousChanges();
   void ChangeTrumpCard();
   void LoadTrumpCard(int choice);
   void HomeButtonPressed();

@@ -9,7 +9,6 @@
 #include "game/rules/CardQueries.h"
 #include "game/rules/Deck.h"
 #include "game/seats/PlayersManagerMorvath.h"
-#include "game/touch/PlayOptions.h"
 #include "player/profile/Profile.h"
 #include "ui/audio/HapticFeedbackController.h"
 #include "ui/audio/MainAudioManager.h"
@@ -84,7 +83,7 @@ void TouchHandlerMorvath::PickUp(Card& card) {
 void TouchHandlerMorvath::Update() {
   if (!_hold) return;
   if (!Input::IsHeld()) return Release();
-  if (IsTouchToThrowOn()) return;
+  if (TouchToThrow) return;
   Card& card = *_hold->card;
   card.GetNode().SetPosition(_hold->cardAt + PointerFor(card) - _hold->touchedAt).SetAlpha(0.7f);
 }
@@ -101,7 +100,7 @@ void TouchHandlerMorvath::Release() {
 }
 
 bool TouchHandlerMorvath::IsThrow(const Hold& hold) const {
-  if (IsTouchToThrowOn()) return Input::HitTest(Input::Position()) == hold.card.Get();
+  if (TouchToThrow) return Input::HitTest(Input::Position()) == hold.card.Get();
   const Vec2 drag = PointerFor(*hold.card) - hold.touchedAt;
   const float dragDistance = 0.1f * PlayersManagerMorvath::GetInstance().HalfExtent().y;
   return Time::Now() - hold.since > kMinHoldTime && drag.Length() > dragDistance && drag.y > 0;

@@ -4,6 +4,7 @@
 
 #include "game/cards/Card.h"
 #include "game/scene/TablePart.h"
+#include "game/touch/PlayOptions.h"
 #include "game/touch/QuesselNotification.h"
 
 class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
@@ -11,6 +12,8 @@ class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
   TouchHandlerMorvath(Ref<QuesselNotification> banner, Ref<Node> hint);
 
   Future<PlayingCard> AskForCard(CardList possibleCards);
+
+  bool TouchToThrow = false;  // The stored switch; the settings read it again when they close.
 
  private:
   struct Hold {
@@ -20,6 +23,7 @@ class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
     int order;
   };
 
+  void Start() override { TouchToThrow = IsTouchToThrowOn(); }
   void Update() override;
 
   void MarkCards();
