@@ -29,11 +29,11 @@ void AppFocusInformer::FocusChanged(bool focused) {
   const std::string stored = Prefs::GetString(Key_last_disconnect_time);
   Prefs::DeleteKey(Key_last_disconnect_time);
   if (stored.empty()) return;
+  // An unreadable moment is the zero date, so it counts as a long absence; it is reported all the same.
   const auto leftAt = DateAndTimeHelper::ConvertToDateTime(stored);
   if (leftAt == kZeroDate) {
     AnalyticsController::LogCustomCrashEvent(
         std::runtime_error("Couldn't parse the stored time.: " + stored + " is no date"));
-    return;
   }
   if (std::chrono::abs(Clock::LocalNow() - leftAt) >= std::chrono::seconds(MinTimeToBeAway))
     OnApplicationFocusChanged.Raise(AppFocusStatus::ForeGround);

@@ -92,7 +92,8 @@ TEST_F(MediationTest, AnAppOpenAdNeedsARealAbsenceAndAGap) {
   EXPECT_TRUE(ReturnShowsAnAd(10));
 }
 
-TEST_F(MediationTest, ADamagedTimeOfLeavingIsReportedAndBringsNoAd) {
+// It reads as the zero date, so the player has been away for ages.
+TEST_F(MediationTest, ADamagedTimeOfLeavingIsReportedAndCountsAsAnAbsence) {
   AppServices::Start();
   AppServices::SetAnalyticsCollectionEnabled(true);
   StartAds();
@@ -100,7 +101,8 @@ TEST_F(MediationTest, ADamagedTimeOfLeavingIsReportedAndBringsNoAd) {
   Prefs::SetString("Key_last_disconnect_time", "soon");
   SetFocus(true);
   Wait(0.2);
-  EXPECT_FALSE(Has("AppOpenAd"));
+  EXPECT_TRUE(Has("AppOpenAd"));
+  EXPECT_FALSE(Prefs::HasKey("Key_last_disconnect_time"));
   EXPECT_THAT(Files::Read(AppServices::kJournalFile).value_or(""),
               testing::HasSubstr("Couldn't parse the stored time.: "));
 }

@@ -5,6 +5,7 @@
 #include "core/download/AddressableDownloader.h"
 #include "core/download/AddressableTavrin.h"
 #include "core/download/Sha256.h"
+#include "core/log/PrintLog.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -201,6 +202,23 @@ TEST_F(Download, AListIsKeptOnceItHasArrivedAndAskedForAgainAfterAFailure) {
   downloader.DownloadEmojiItems();
   Wait(5);
   EXPECT_EQ(heard, "Oslo wink ");
+}
+
+TEST_F(Download, OnlyADeliveredFileWithoutItsListIsReportedAsNotFound) {
+  Publish("tables", R"({"Cities":[{"name":"Oslo"}]})");
+  Publish("faces", R"({"EmojiInUse":[{"name":"wink"}]})");
+  server.Route("/faces", {.status = 500});
+  std::string heard;
+  const auto hear = [&](const AssetList* list) { heard += list ? "list " : "none "; };
+  AddressableDownloader::OnCitiesEntryPrefabDownloaded.Subscribe(hear);
+  AddressableDownloader::OnEmojiPrefabDownloaded.Subscribe(hear);
+  Recorder log(PrintLog::OnLogMessage);
+  Root().Attach<AddressableDownloader>().addressableOfEmoji = "faces";
+  Wait(5);
+  EXPECT_EQ(heard, "list none ");
+  EXPECT_THAT(log.seen, testing::Contains(HasSubstr("Cities object not found.")));
+  EXPECT_THAT(log.seen, testing::Contains(HasSubstr("** failed: ")));
+  EXPECT_THAT(log.seen, testing::Each(Not(HasSubstr("Emoji object not found."))));
 }
 
 TEST(AssetList, EntriesOfTheWrongKindGiveWayToTheShippedOnes) {

@@ -48,6 +48,16 @@ TEST(ArrayHelper, RemovesOnlyTheFirstMatch) {
   EXPECT_THAT(ArrayHelper<int>::Remove(ArrayHelper<int>::Add({1, 2}, 1), 1), ElementsAre(2, 1));
 }
 
+TEST(ArrayHelper, LeavesAMissingListAlone) {
+  std::vector<int>* const missing = nullptr;
+  ArrayHelper<int>::Add(missing, 1);
+  ArrayHelper<int>::Remove(missing, 1);
+  std::vector list{1, 2};
+  ArrayHelper<int>::Remove(&list, 1);
+  ArrayHelper<int>::Add(&list, 3);
+  EXPECT_THAT(list, ElementsAre(2, 3));
+}
+
 using Helpers = EngineTest;
 
 struct Lonely : Component, Singleton<Lonely> {};

@@ -63,6 +63,8 @@ TEST_F(RemoteConfig, FetchedValuesAreNormalisedAndParsedOneByOne) {
   EXPECT_EQ(Prefs::GetString("REMOTE_CACHErewarded_ad_coin_value"), "42");
   EXPECT_EQ(Prefs::GetString("REMOTE_CACHEcollect_btn_interactable_with_visibility"), "True");
   EXPECT_FALSE(Prefs::HasKey("REMOTE_CACHEstranger"));
+  EXPECT_FALSE(Prefs::HasKey("REMOTE_CACHEgame_location") ||
+               Prefs::HasKey("REMOTE_CACHEdefault_reward_coins"));
   EXPECT_EQ(Remote::XpMultiplier, 1.5f);
   EXPECT_EQ(Remote::DefaultRewardCoins, 1000);
   EXPECT_EQ(Remote::GameLocationsDataRemote.value().entryFeeList.size(), 11u);

@@ -199,11 +199,13 @@ TEST_P(DamageOfEverythingTest, ServedAndThenCached) {
   ServeRemoteValues(document);
   FinishAGameAndLookAround();
 
-  // Now the document as a whole is unreadable, which leaves the cache.
+  // Now the document as a whole is unreadable, which leaves the cache. Only a served value that could be
+  // read went into it.
   const bool badBytes = GetParam().damage == Damage::invalidUtf8;
   ServeRemoteValues(Spoil(document, badBytes ? Damage::invalidUtf8 : Damage::cutShort, random));
   WithData([&] {
-    EXPECT_TRUE(Prefs::HasKey("REMOTE_CACHEdaily_rewards"));
+    const std::string cached = Prefs::GetString("REMOTE_CACHEdaily_rewards");
+    EXPECT_TRUE(cached.empty() || Json::Parse<DailyRewardsWithStreakRewards>(cached)) << cached;
     Prefs::DeleteKey(kSavedGame);
   });
   LookAroundAndPlay(GetParam().changesLooks);

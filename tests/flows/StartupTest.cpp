@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/update/GameUpdateChecker.h"
+#include "engine/Engine.h"
+#include "engine/draw/Graphic.h"
 #include "platform/VirtualDevice.h"
 #include "support/LoopbackServer.h"
 #include "support/app/AppTest.h"
@@ -46,6 +48,19 @@ TEST_F(StartupTest, ADamagedProfileStartsAGuestAndIsKept) {
   WaitForScene(kMenu);
   WaitForText("Guest");
   EXPECT_EQ(dataDir.Read("Key_player_info_save.txt.damaged"), damaged);
+}
+
+using SplashTest = AppTest;
+
+// The privacy panel covers the bar, which runs on behind it all the same.
+TEST_F(SplashTest, TheLoadingBarGoesOnFillingWhileThePlayerReads) {
+  Start();
+  WaitFor("AcceptAndContinueButton");
+  const Node* bar = Engine::Get().SceneRoot().Find("Loader")->Find("Bar");
+  const float fill = bar->Get<Graphic>()->Fill();
+  Wait(0.25);
+  EXPECT_TRUE(bar->IsActive());
+  EXPECT_NE(bar->Get<Graphic>()->Fill(), fill);
 }
 
 class UpdatePromptTest : public AppTest {

@@ -1,6 +1,7 @@
 #include "core/download/Sha256.h"
 #include "menu/home/MainSceneUiManager.h"
 #include "menu/tables/GameEntryCityHandler.h"
+#include "platform/VirtualDevice.h"
 #include "support/app/AppTest.h"
 #include "support/app/MenuTest.h"
 
@@ -133,6 +134,17 @@ TEST_F(TableSelectionTest, ReachedTablesUnlockInTurnAndCountOnce) {
   EXPECT_EQ(CentredTable(), 4);
   EXPECT_EQ(Stat("new_location"), 3);
   EXPECT_TRUE(CanTap("BtnSettings"));
+  EXPECT_THAT(VirtualDevice::Observed().sounds, testing::Not(testing::Contains("city_unlock")));
+}
+
+// The count starts at the free table, and the goal says so.
+TEST_F(TableSelectionTest, TheTravellerGoalCountsTheFreeTable) {
+  SetLevel(10, 5);
+  OpenMenu();
+  MainSceneUiManager::GetInstance()->PanelLevelUp->SetActive(false);
+  MainSceneUiManager::GetInstance()->ActionRatePanelDisplayed.Raise();
+  WaitForText("Reach 3 tables");
+  EXPECT_EQ(Stat("new_location"), 3);
 }
 
 }  // namespace

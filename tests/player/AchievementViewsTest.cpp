@@ -1,5 +1,6 @@
 #include "AchievementFixtures.h"
 #include "core/Recorder.h"
+#include "core/log/PrintLog.h"
 #include "core/log/ReportsLog.h"
 #include "engine/time/Time.h"
 #include "player/achievements/AchievementDataHandler.h"
@@ -101,6 +102,25 @@ TEST_F(AchievementViewsTest, ThePanelListsClaimsAndThenEachCategorysNextGoal) {
   EXPECT_FALSE(panel.IsActive());
   Open(panel);
   EXPECT_THAT(Texts("TxtTitle"), ElementsAre("Do tricks", "Do ten"));
+  EXPECT_FALSE(Has("TxtClaimed"));
+}
+
+TEST_F(AchievementViewsTest, AClaimWithoutRewardsIsStoredAndLeavesTheRowAsItWas) {
+  AchievementData bare = Goal("bare", "games_won", 1);
+  bare.rewards.clear();
+  Achievements::AddNewAchievement(bare);
+  handler.IncreaseStatsValue(EPlayerStats::games_won, 1);
+  Wait(3);
+  Open(panel);
+
+  Recorder claims(handler.ActionAchievementClaimed);
+  Recorder log(PrintLog::OnLogMessage);
+  Tap("BtnClaim");
+  EXPECT_TRUE(Named(Achievements::GetAllAchievementsData(), "bare")->claimed);
+  EXPECT_THAT(log.seen,
+              testing::Contains(HasSubstr("Success callback but Failed to claim the rewards: bare")));
+  EXPECT_THAT(claims.seen, IsEmpty());
+  EXPECT_TRUE(Has("BtnClaim"));
   EXPECT_FALSE(Has("TxtClaimed"));
 }
 

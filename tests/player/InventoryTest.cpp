@@ -66,15 +66,29 @@ TEST_F(InventoryTest, ProgressUnlocksAndANewDefinitionNeverLocksAgain) {
   EXPECT_EQ(Reloaded().GetInventoryData("felt")->unlockCondition.valueObtained, 3);
 }
 
-TEST_F(InventoryTest, UnlockingByValueSucceedsOnce) {
+TEST_F(InventoryTest, UnlockingByValueSucceedsOnceAndNeedsACondition) {
+  InventoryData plain;
+  plain.identifier = "plain";
+  plain.category.identifier = "background";
+  plain.isLock = true;
+  Inventory::AddInventory(plain, false);
   const auto felt = AddLocked(5);
-  std::vector<std::string> outcomes;
-  for (const int value : {2, 5, 5})
+
+  std::string heard;
+  auto updates = Inventory::OnInventoryListUpdated.Subscribe([&](auto&) { heard += "updated; "; });
+  const auto unlock = [&](InventoryData& item, int value) {
     Inventory::UnlockTheItem(
-        *felt, value, [&](auto&) { outcomes.push_back("ok"); },
-        [&](auto& text) { outcomes.push_back(text); });
-  EXPECT_EQ(outcomes,
-            (std::vector<std::string>{"Failed to unlock the item felt", "ok", "felt is already unlocked."}));
+        item, value, [&](auto&) { heard += "ok; "; }, [&](auto& text) { heard += text + "; "; });
+    return std::exchange(heard, "");
+  };
+  EXPECT_EQ(unlock(*Inventory::GetData("plain"), 5), "");
+  EXPECT_TRUE(Inventory::GetData("plain")->isLock);
+  EXPECT_EQ(unlock(*felt, 2), "Failed to unlock the item felt; updated; ");
+  EXPECT_FALSE(Files::Exists(kFile));
+  EXPECT_EQ(unlock(*felt, 5), "ok; updated; ");
+  EXPECT_TRUE(Files::Exists(kFile));
+  EXPECT_EQ(unlock(*felt, 5), "felt is already unlocked.; ");
+  updates.Leave();
 }
 
 TEST_F(InventoryTest, ItemsAreAddedOnceAndReplacedOnlyWithinTheirCategory) {

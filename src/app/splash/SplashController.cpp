@@ -42,11 +42,7 @@ void SplashController::StartSceneLoading() {
   PrivacyPolicy::IsPrivacyPolicyAccepted() ? StartLoadingMainScene() : ShowPrivacyAcceptPanel(true);
 }
 
-// Nothing is loading while the player reads, so the bar rests and the screen is still.
-void SplashController::ShowPrivacyAcceptPanel(bool show) {
-  _view.PrivacyAcceptingPanel->SetActive(show);
-  _view.Loader->GetNode().Parent()->SetActive(!show);
-}
+void SplashController::ShowPrivacyAcceptPanel(bool show) { _view.PrivacyAcceptingPanel->SetActive(show); }
 
 void SplashController::AcceptPrivacyPolicy() {
   PrivacyPolicy::AcceptPrivacyPolicy(false);

@@ -47,6 +47,11 @@ void AddressableDownloader::Download(List& list, const std::string& key, Callbac
   if (kept || std::exchange(list.downloading, true)) return completed();
 
   const auto hasList = [](const BundleAsset& asset) { return ReadEntries<File>(asset).has_value(); };
+  const auto delivered = [&list, hasList](const BundleAsset& asset) {
+    if (hasList(asset)) return true;
+    PrintLog::Log("{} object not found.", list.name);
+    return false;
+  };
   const auto loaded = [&list, completed, hasList](const BundleAsset& asset) {
     completed();
     list.downloading = false;
@@ -57,11 +62,11 @@ void AddressableDownloader::Download(List& list, const std::string& key, Callbac
   const auto failed = [&list, completed](const std::string& message) {
     completed();
     list.downloading = false;
-    PrintLog::Log("{} object not found.", list.name);
     PrintLog::Log("** failed: {}", message);
     list.event.Raise(nullptr);
   };
-  Run(AddressableTavrin::Helper().LoadAddressableItem(key, hasList, WhileAlive(loaded), WhileAlive(failed)));
+  Run(AddressableTavrin::Helper().LoadAddressableItem(key, delivered, WhileAlive(loaded),
+                                                      WhileAlive(failed)));
 }
 
 void AddressableDownloader::ReleaseCityFromMemory() const {

@@ -80,6 +80,7 @@ void RemoteConfigController::ApplyConfigurations(const Values& values) {
   for (const auto& [key, text] : values) {
     const auto value = TryParseValue(text);
     LogValue(key, value);
+    if (!Parses(key, ToText(value))) continue;
     for (auto& entry : _remoteDatas) {
       if (entry.key != key) continue;
       if (!entry.lazyLoad) entry.value = ToText(value);

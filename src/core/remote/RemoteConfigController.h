@@ -35,6 +35,10 @@ class RemoteConfigController : public Component, public Singleton<RemoteConfigCo
 
   Event<> OnRemoteConfigUpdated;
 
+ protected:
+  // Whether a fetched text reads as its key's value. One that does not is neither used nor cached.
+  virtual bool Parses(std::string_view /*key*/, const std::string& /*text*/) const { return true; }
+
  private:
   void Awake() override;
   void Start() override { CheckAndAssignRemoteData(); }

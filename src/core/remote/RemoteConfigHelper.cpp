@@ -19,6 +19,56 @@ void Assign(std::optional<Record>& property, const RemoteText& text) {
   if (auto record = Json::Parse<Record>(text.value_or(""))) property = std::move(record);
 }
 
+bool Reads(const std::string&, const std::string&) { return true; }
+
+template <class Number>
+bool Reads(const Number&, const std::string& text) {
+  return Text::Parse<Number>(text).has_value();
+}
+
+template <class Record>
+bool Reads(const std::optional<Record>&, const std::string& text) {
+  return Json::Parse<Record>(text).has_value();
+}
+
+// Each key with its property, in the order in which they are read.
+template <class Visit>
+void ForEachProperty(Visit visit) {
+  visit("achievements_v1", RemoteConfigHelper::AchievementsUrl);
+  visit("redistribute_card_total_count", RemoteConfigHelper::RedistributeCardsTotalCount);
+  visit("thrown_card_view_total_count", RemoteConfigHelper::ThrownCardViewTotalCount);
+  visit("app_update", RemoteConfigHelper::AppUpdate);
+  visit("daily_rewards", RemoteConfigHelper::DailyRewardsDataRemote);
+  visit("free_rewards_v2", RemoteConfigHelper::FreeRewardsDataRemote);
+  visit("notification_data", RemoteConfigHelper::NotificationDataRemote);
+  visit("rate_frequency", RemoteConfigHelper::RateFrequencyData);
+  visit("rate_panel_data", RemoteConfigHelper::RatePanelDatas);
+  visit("spin_wheel_data", RemoteConfigHelper::SpinWheelDataJson);
+  visit("game_location", RemoteConfigHelper::GameLocationsDataRemote);
+  visit("level_reward_multiplier", RemoteConfigHelper::LevelRewardMultiplier);
+  visit("default_reward_coins", RemoteConfigHelper::DefaultRewardCoins);
+  visit("level_up_rewards", RemoteConfigHelper::LevelUpRewardsDataRemote);
+  visit("ad_networks", RemoteConfigHelper::AdNetworksData);
+  visit("reward_ad_load_timeout", RemoteConfigHelper::RewardedAdLoadTimeout);
+  visit("rewarded_ad_coin_value", RemoteConfigHelper::RewardedAdCoinValue);
+  visit("rewarded_ads_interval", RemoteConfigHelper::RewardedAdsInterval);
+  visit("rewarded_ads_limit_per_day", RemoteConfigHelper::RewardedAdsLimitPerDay);
+  visit("int_ad_rule_for_game_discard_v1", RemoteConfigHelper::IntAdRuleForGameDiscard);
+  visit("int_ad_rule_for_game_end_v1", RemoteConfigHelper::IntAdRuleForGameEnd);
+  visit("int_ad_rule_for_game_start_v1", RemoteConfigHelper::IntAdRuleForGameStart);
+  visit("int_ad_rule_for_new_game_v1", RemoteConfigHelper::IntAdRuleForNewGame);
+  visit("rec_banner_ad_rule", RemoteConfigHelper::RecBannerAdRule);
+  visit("spin_wheel_with_ads_limit", RemoteConfigHelper::SpinWheelWithAdsLimit);
+  visit("collect_button_delay", RemoteConfigHelper::CollectBtnDelay);
+  visit("collect_btn_interactable_with_visibility", RemoteConfigHelper::CollectBtnInteractableWithVisibility);
+  visit("collect_multiplier_daily_reward", RemoteConfigHelper::CollectRewardMultiplierDailyReward);
+  visit("collect_multiplier_spin_wheel", RemoteConfigHelper::CollectMultiplierSpinWheel);
+  visit("collect_multiplier_game_win", RemoteConfigHelper::CollectMultiplierGameWin);
+  visit("collect_multiplier_free_reward", RemoteConfigHelper::CollectMultiplierFreeRewards);
+  visit("reward_popup_priority", RemoteConfigHelper::RewardPopUpPriority);
+  visit("xp_multiplier", RemoteConfigHelper::XpMultiplier);
+}
+
 }  // namespace
 
 void RemoteConfigHelper::Start() {
@@ -34,38 +84,14 @@ void RemoteConfigHelper::UpdateMyConfigData() {
   ActionConfigDataUpdated.Raise();
 }
 
+bool RemoteConfigHelper::Parses(std::string_view key, const std::string& text) const {
+  bool parses = true;
+  ForEachProperty([&](std::string_view name, const auto& property) {
+    if (name == key) parses = Reads(property, text);
+  });
+  return parses;
+}
+
 void RemoteConfigHelper::ReadProperties() const {
-  Assign(AchievementsUrl, FetchValue("achievements_v1"));
-  Assign(RedistributeCardsTotalCount, FetchValue("redistribute_card_total_count"));
-  Assign(ThrownCardViewTotalCount, FetchValue("thrown_card_view_total_count"));
-  Assign(AppUpdate, FetchValue("app_update"));
-  Assign(DailyRewardsDataRemote, FetchValue("daily_rewards"));
-  Assign(FreeRewardsDataRemote, FetchValue("free_rewards_v2"));
-  Assign(NotificationDataRemote, FetchValue("notification_data"));
-  Assign(RateFrequencyData, FetchValue("rate_frequency"));
-  Assign(RatePanelDatas, FetchValue("rate_panel_data"));
-  Assign(SpinWheelDataJson, FetchValue("spin_wheel_data"));
-  Assign(GameLocationsDataRemote, FetchValue("game_location"));
-  Assign(LevelRewardMultiplier, FetchValue("level_reward_multiplier"));
-  Assign(DefaultRewardCoins, FetchValue("default_reward_coins"));
-  Assign(LevelUpRewardsDataRemote, FetchValue("level_up_rewards"));
-  Assign(AdNetworksData, FetchValue("ad_networks"));
-  Assign(RewardedAdLoadTimeout, FetchValue("reward_ad_load_timeout"));
-  Assign(RewardedAdCoinValue, FetchValue("rewarded_ad_coin_value"));
-  Assign(RewardedAdsInterval, FetchValue("rewarded_ads_interval"));
-  Assign(RewardedAdsLimitPerDay, FetchValue("rewarded_ads_limit_per_day"));
-  Assign(IntAdRuleForGameDiscard, FetchValue("int_ad_rule_for_game_discard_v1"));
-  Assign(IntAdRuleForGameEnd, FetchValue("int_ad_rule_for_game_end_v1"));
-  Assign(IntAdRuleForGameStart, FetchValue("int_ad_rule_for_game_start_v1"));
-  Assign(IntAdRuleForNewGame, FetchValue("int_ad_rule_for_new_game_v1"));
-  Assign(RecBannerAdRule, FetchValue("rec_banner_ad_rule"));
-  Assign(SpinWheelWithAdsLimit, FetchValue("spin_wheel_with_ads_limit"));
-  Assign(CollectBtnDelay, FetchValue("collect_button_delay"));
-  Assign(CollectBtnInteractableWithVisibility, FetchValue("collect_btn_interactable_with_visibility"));
-  Assign(CollectRewardMultiplierDailyReward, FetchValue("collect_multiplier_daily_reward"));
-  Assign(CollectMultiplierSpinWheel, FetchValue("collect_multiplier_spin_wheel"));
-  Assign(CollectMultiplierGameWin, FetchValue("collect_multiplier_game_win"));
-  Assign(CollectMultiplierFreeRewards, FetchValue("collect_multiplier_free_reward"));
-  Assign(RewardPopUpPriority, FetchValue("reward_popup_priority"));
-  Assign(XpMultiplier, FetchValue("xp_multiplier"));
+  ForEachProperty([this](std::string_view key, auto& property) { Assign(property, FetchValue(key)); });
 }

@@ -53,5 +53,6 @@ class RemoteConfigHelper : public RemoteConfigController {
 
  private:
   void Start() override;
+  bool Parses(std::string_view key, const std::string& text) const override;
   void ReadProperties() const;
 };

@@ -4,7 +4,6 @@
 #include "core/scenes/TavrinUtil.h"
 #include "core/util/Saturating.h"
 #include "player/profile/UserDataManager.h"
-#include "ui/audio/MainAudioManager.h"
 
 namespace {
 
@@ -58,7 +57,6 @@ void BetPlaceDetails::UnlockWithAnimation() {
 }
 
 Sequence BetPlaceDetails::PlayUnlocked() {
-  if (auto* audio = MainAudioManager::GetInstance()) audio->PlaySound(SoundToPlayEnum::CityUnlock);
   co_await Tween(_view.Padlock).PunchRotation(18, 0.4f, 4);
   _view.Sparks->Play();
   Tween(_view.Padlock).ScaleTo(1.8f, 0.35f);

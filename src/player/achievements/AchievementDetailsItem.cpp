@@ -72,7 +72,7 @@ void AchievementDetailsItem::ClaimAchievement() {
 
 void AchievementDetailsItem::ClaimSuccess(const AchievementData& claimed) {
   if (claimed.rewards.empty())
-    PrintLog::Error("Success callback but Failed to claim the rewards: {}", claimed.item.identifier);
+    return PrintLog::Error("Success callback but Failed to claim the rewards: {}", claimed.item.identifier);
   for (const RewardData& reward : claimed.rewards) {
     if (!reward.item || reward.amount <= 0) continue;
     if (reward.item->is_currency == 1)

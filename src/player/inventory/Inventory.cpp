@@ -90,6 +90,7 @@ void Inventory::IncreaseUnlockValue(InventoryData& item, std::string_view progre
 void Inventory::UnlockTheItem(InventoryData& item, int value,
                               const std::function<void(InventoryData&)>& onSuccess,
                               const std::function<void(const std::string&)>& onFailed) {
+  if (!item.HasCondition()) return;
   if (!item.isLock) {
     if (onFailed) onFailed(item.identifier + " is already unlocked.");
     return;

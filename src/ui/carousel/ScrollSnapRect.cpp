@@ -7,7 +7,8 @@
 namespace {
 
 constexpr float kSwipeDistance = 32;  // A slow drag longer than this still turns to the next item.
-constexpr float kFirstLoadMultiplier = 2, kMaxSnapSpeed = 120;
+constexpr float kFirstLoadMultiplier = 2;
+constexpr float kMaxSnapSpeed = 480;               // Per sixtieth, as SnapSpeed is: 120 per 1/240 s step.
 constexpr float kCoastRate = 3, kSettleRate = 11;  // How fast a fling and a glide slow down, per second.
 constexpr float kCreepSpeed = 40;                  // Units a second, so that a glide does end.
 

@@ -110,6 +110,18 @@ TEST_F(ScrollSnapRectTest, IndicesAreClamped) {
   EXPECT_EQ(Settled(), -1);
 }
 
+TEST_F(ScrollSnapRectTest, ASpedUpGlideMovesItsMultipleOfTheSnapSpeed) {
+  for (const auto& [multiplier, step] : {std::pair{2.f, 80.f}, {6.f, 240.f}}) {
+    list.ScrollTo(0, true);
+    list.Carousel().SetInitialPositionForFirstLoad(7, multiplier);
+    Frames(1);
+    const float before = tiles[0]->CanvasPosition().x;
+    Frames(1);
+    EXPECT_FLOAT_EQ(before - tiles[0]->CanvasPosition().x, step) << multiplier;
+    EXPECT_EQ(Settled(), 7);
+  }
+}
+
 TEST_F(ScrollSnapRectTest, ATappedNeighbourComesToTheCentre) {
   EXPECT_FALSE(list.NeedsScrollToCenter(*tiles[0]));
   EXPECT_TRUE(list.NeedsScrollToCenter(*tiles[2]));
