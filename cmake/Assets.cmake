@@ -42,6 +42,17 @@ foreach(name ${card_svgs})
   bake_asset(${CMAKE_BINARY_DIR}/cards/${name} art/${name})
 endforeach()
 
+# The desktop's icon theme wants the program's icon at fixed sizes, apart from the game's own art.
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+foreach(size 48 64 128 256 512)
+  set(icon ${icon_dir}/hicolor/${size}x${size}/apps/morvath.png)
+  file(MAKE_DIRECTORY ${icon_dir}/hicolor/${size}x${size}/apps)
+  add_custom_command(OUTPUT ${icon} DEPENDS assets/art/icon.svg COMMENT "Baking the ${size} px icon" VERBATIM
+                     COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon}
+                             ${CMAKE_SOURCE_DIR}/assets/art/icon.svg)
+  list(APPEND asset_files ${icon})
+endforeach()
+
 add_executable(make_sounds tools/sounds/main.cpp tools/sounds/Track.cpp)
 target_compile_options(make_sounds PRIVATE -O2 -fno-sanitize=all)
 target_link_options(make_sounds PRIVATE -fno-sanitize=all)
