@@ -15,6 +15,12 @@ if(MORVATH_SANITIZE)
   add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
+option(MORVATH_TSAN "Build with ThreadSanitizer" OFF)
+if(MORVATH_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths, every checkout on a machine shares one cache.
