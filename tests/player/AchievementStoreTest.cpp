@@ -131,6 +131,17 @@ TEST_F(AchievementStoreTest, OnlyRecordsWithAnIdentifierAFreeNameAndATargetTakeP
   EXPECT_EQ(Get("games_won_1")->unlockCondition.identifier, "games_won");
 }
 
+TEST_F(AchievementStoreTest, ADefinitionThatTakesTheNameOfAnotherIsRefusedAndTheListReadsBackWhole) {
+  // The second takes over the first one's goal and renames it after a shipped record.
+  store->AddNewAchievementData(
+      {Goal("aimless", "games_completed", 0), Goal("games_completed_50", "games_completed", 0)});
+  const auto count = store->GetAllAchievementsData().size();
+  Relaunch();
+  EXPECT_EQ(store->GetAllAchievementsData().size(), count);
+  EXPECT_EQ(Get("games_completed_50")->unlockCondition.valueToUnlock, 50);
+  EXPECT_TRUE(Get("aimless"));
+}
+
 TEST_F(AchievementStoreTest, AnEndlessDownloadIsCutOff) {
   std::vector<AchievementData> flood;
   for (int i = 1; i <= 600; ++i) flood.push_back(Goal(std::to_string(i), "review", i));

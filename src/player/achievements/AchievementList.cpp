@@ -24,15 +24,16 @@ void Append(AchievementRefs& list, AchievementData achievement) {
 
 }  // namespace
 
+// A name that another record holds is refused too: the next start would take the two for one.
 void AchievementList::AddOnce(AchievementData achievement) {
-  if (auto* known = FindGoal(AchievementDataList, achievement.unlockCondition)) {
-    achievement.locked = known->locked;
-    achievement.claimed = known->claimed;
-    achievement.unlockCondition.valueObtained = known->unlockCondition.valueObtained;
-    *known = std::move(achievement);
-  } else if (!FindName(AchievementDataList, achievement.achievementName)) {
-    Append(AchievementDataList, std::move(achievement));
-  }
+  auto* known = FindGoal(AchievementDataList, achievement.unlockCondition);
+  const auto* named = FindName(AchievementDataList, achievement.achievementName);
+  if (named && named != known) return;
+  if (!known) return Append(AchievementDataList, std::move(achievement));
+  achievement.locked = known->locked;
+  achievement.claimed = known->claimed;
+  achievement.unlockCondition.valueObtained = known->unlockCondition.valueObtained;
+  *known = std::move(achievement);
 }
 
 // The goal comes first, because a download may have renamed the record.

@@ -8,7 +8,7 @@ struct AchievementList {
   static constexpr std::size_t kMaxRecords = 500;  // Bounds what a server or a damaged file can add.
 
   // A definition. It replaces the record of the same category and target, whose progress stays; otherwise
-  // it is added as it is, unless its name is taken.
+  // it is added as it is. Either way, not under a name that another record holds.
   void AddOnce(AchievementData achievement);
   // A saved record. It replaces the one of the same category and target, or name, progress included.
   void ReplaceOrAddAsNew(AchievementData achievement);
