@@ -1,6 +1,7 @@
 // The saved progress of the achievements as a start reads it, over the shipped list, and then a game's
 // reports and a claim.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/storage/FileCRUD.h"
 #include "fuzz/FuzzHost.h"
@@ -21,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& all = achievements.GetAllAchievementsData();
   const auto done = std::ranges::find_if(all, [](const auto& record) { return !record->locked; });
   if (done != all.end()) achievements.ClaimAchievement(*done, {}, {});
+  // The next start reads back what was stored.
+  const auto records = [](const AchievementsManager& store) {
+    std::vector<AchievementData> list;
+    for (const auto& record : store.GetAllAchievementsData()) list.push_back(*record);
+    return JsonHelper::ToJson(list);
+  };
+  AchievementsManager nextStart;
+  nextStart.Init(false);
+  if (records(nextStart) != records(achievements)) std::abort();
   Fuzz::CheckFaults();
   return 0;
 }

@@ -1,5 +1,8 @@
 // The daily rewards as a start reads them: the saved set in its file, and the days, dates and streak in the
 // preferences. Then the player claims what is offered, caught-up days and milestones included.
+#include <cstdlib>
+#include <tuple>
+
 #include "core/format/Text.h"
 #include "core/storage/FileCRUD.h"
 #include "fuzz/FuzzHost.h"
@@ -23,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rewards.ClaimTheDailyReward(day, {}, {}, true);
   for (const auto& milestone : std::vector(rewards.Calendar().set.streakRewards))
     rewards.ClaimStreakRewards(milestone.value);
+  // Starting again at the same moment finds the same calendar.
+  const auto calendar = [](const DailyCalendar& days) {
+    return std::tuple(Json::Write(days.set), days.statuses, days.streak, days.startingDate, days.claimDate,
+                      days.dayToCollect);
+  };
+  if (calendar(DailyRewardsManager(false, rules, !rules).Calendar()) != calendar(rewards.Calendar()))
+    std::abort();
   Fuzz::CheckFaults();
   return 0;
 }

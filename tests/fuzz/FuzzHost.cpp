@@ -21,6 +21,7 @@ struct Host {
 };
 
 Host* host = nullptr;
+std::optional<LoopbackServer> server;  // A fresh one for each input: a server remembers every request.
 
 // Damaged files are moved aside rather than deleted; thousands of them would slow every later start.
 void RemoveFiles(const std::string& directory) {
@@ -42,6 +43,7 @@ void Fuzz::FreshStart() {
     Console::TakeFaults();
     return;
   }
+  server.reset();
   std::vector<std::string> keys;
   for (const auto& [key, value] : Prefs::All()) keys.push_back(key);
   for (const auto& key : keys) Prefs::DeleteKey(key);
@@ -78,7 +80,7 @@ void Fuzz::RunToEnd(Sequence sequence) {
 }
 
 LoopbackServer& Fuzz::Server() {
-  static auto* server = new LoopbackServer;
+  if (!server) server.emplace();
   return *server;
 }
 

@@ -26,7 +26,7 @@ void Frames(int count);
 // Runs frames until the sequence ends; a load that never ends fails like a crash.
 void RunToEnd(Sequence sequence);
 
-// A loopback server for the downloads, with its address.
+// A loopback server for the downloads, new with each FreshStart.
 LoopbackServer& Server();
 
 // A defect of ours that the game only logged, such as an escaped exception, ends the run like a crash.

@@ -19,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& item : inventory.GetAllInventoryData()) item->CheckIfCanClaim(1000);
   inventory.StoreInventoryData();
+  // The next start reads back what was stored.
+  const auto records = [](const InventoryManager& store) {
+    std::vector<InventoryData> all;
+    for (const auto& item : store.GetAllInventoryData()) all.push_back(*item);
+    return JsonHelper::ToJson(all);
+  };
+  if (records(InventoryManager(shipped)) != records(inventory)) std::abort();
   Fuzz::CheckFaults();
   return 0;
 }

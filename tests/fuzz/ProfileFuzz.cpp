@@ -1,4 +1,6 @@
 // The profile as a start reads it: the file, or the entry that early versions kept in the preferences.
+#include <cstdlib>
+
 #include "core/storage/FileCRUD.h"
 #include "fuzz/FuzzHost.h"
 #include "platform/Prefs.h"
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   profile.IncreasePlayerStats(EPlayerStats::xp, 1000, EGameMode::classic);
   profile.IncreasePlayerStats(EPlayerStats::coins_won, 500, EGameMode::classic);
   profile.SetPlayerStats(EPlayerStats::best_time, 7, EGameMode::classic);
+  // The next start reads back what was saved.
+  if (Json::Write(PlayerInfoManager().GetProfileData()) != Json::Write(profile.GetProfileData()))
+    std::abort();
   Fuzz::CheckFaults();
   return 0;
 }
