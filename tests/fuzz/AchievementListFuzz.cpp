@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AchievementsManager nextStart;
   nextStart.Init(false);
   if (nextStart.GetAllAchievementsData().size() != stored) std::abort();  // None of the download was lost.
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

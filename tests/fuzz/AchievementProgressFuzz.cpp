@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AchievementsManager nextStart;
   nextStart.Init(false);
   if (records(nextStart) != records(achievements)) std::abort();
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parts[1].empty()) Files::WriteNow("bundles/catalog.json", parts[1]);
 
   Fuzz::RunToEnd(OpenAndLoad(server.Url("/b")));
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   if (calendar(DailyRewardsManager(false, rules, !rules).Calendar()) != calendar(rewards.Calendar()))
     std::abort();
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

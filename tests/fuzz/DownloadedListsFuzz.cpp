@@ -68,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto emoji = Download<EmojiFile, &EmojiFile::EmojiInUse>("emoji");
   if (emoji) UsableEmoji(emoji->As<EmojiDataGameObject>());
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

@@ -43,7 +43,6 @@ void Fuzz::FreshStart() {
     Console::TakeFaults();
     return;
   }
-  server.reset();
   std::vector<std::string> keys;
   for (const auto& [key, value] : Prefs::All()) keys.push_back(key);
   for (const auto& key : keys) Prefs::DeleteKey(key);
@@ -84,7 +83,8 @@ LoopbackServer& Fuzz::Server() {
   return *server;
 }
 
-void Fuzz::CheckFaults() {
+void Fuzz::EndInput() {
+  server.reset();
   const auto faults = Console::TakeFaults();
   if (faults.empty()) return;
   for (const auto& fault : faults) std::fprintf(stderr, "fault: %s\n", fault.c_str());

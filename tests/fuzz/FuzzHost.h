@@ -26,10 +26,11 @@ void Frames(int count);
 // Runs frames until the sequence ends; a load that never ends fails like a crash.
 void RunToEnd(Sequence sequence);
 
-// A loopback server for the downloads, new with each FreshStart.
+// A loopback server for the downloads, until the end of the input.
 LoopbackServer& Server();
 
-// A defect of ours that the game only logged, such as an escaped exception, ends the run like a crash.
-void CheckFaults();
+// Stops the input's server, whose threads would otherwise pass for leaks. A defect of ours that the game only
+// logged, such as an escaped exception, ends the run like a crash.
+void EndInput();
 
 }  // namespace Fuzz

@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return JsonHelper::ToJson(all);
   };
   if (records(InventoryManager(shipped)) != records(inventory)) std::abort();
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

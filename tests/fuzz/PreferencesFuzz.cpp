@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameHost::Visit("FreeRewardOpenButton", {"BtnFreeReward", "CollectButton"});
   GameHost::Visit("BtnDailyRewards", {"BtnClaim", "CollectButton"});
   GameHost::Reload(TavrinConstants::SceneNames::GAME_SCENE, 6);
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

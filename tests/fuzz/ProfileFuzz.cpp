@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The next start reads back what was saved.
   if (Json::Write(PlayerInfoManager().GetProfileData()) != Json::Write(profile.GetProfileData()))
     std::abort();
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

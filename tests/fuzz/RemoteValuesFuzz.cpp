@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameHost::Visit("BtnSpinWheel", {"FreeSpinButton", "CollectButton"});
   GameHost::Visit("FreeRewardOpenButton", {"BtnFreeReward", "CollectButton"});
   GameHost::Visit("BtnDailyRewards", {"BtnClaim", "CollectButton"});
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the table saves again reads back as the same game.
     Require(ParseSaveState(WriteSaveState(*ParseSaveState(text))) == ParseSaveState(text));
   }
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }

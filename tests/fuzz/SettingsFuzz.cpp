@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadSettings(path);
   } catch (const StartError&) {
   }
-  Fuzz::CheckFaults();
+  Fuzz::EndInput();
   return 0;
 }
