@@ -158,6 +158,17 @@ TEST_F(AchievementStoreTest, ADamagedFileIsKeptAsideAndTheShippedListUsed) {
   EXPECT_TRUE(dataDir.Has(std::string(kFile) + ".damaged"));
 }
 
+TEST_F(AchievementStoreTest, SavedRecordsThatLostTheirConditionsAreNotTakenForEachOther) {
+  Quit();
+  dataDir.Write(kFile,
+                R"({"Items":[{"achievementName":"trump_break_20","item":{"identifier":"trump_break_20"}},)"
+                R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}}]})");
+  Relaunch();
+  EXPECT_TRUE(Get("trump_break_20"));
+  const auto& all = store->GetAllAchievementsData();
+  EXPECT_EQ(std::ranges::count(all, "coins_won_5000", &AchievementData::achievementName), 1);
+}
+
 TEST_F(AchievementStoreTest, ProgressOutlivesDamagedPreferencesButNotAReset) {
   store->AddNewAchievementData(Goal("many", "review", 50));
   Report("review", 30);

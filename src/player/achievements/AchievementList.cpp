@@ -4,7 +4,9 @@
 
 namespace {
 
+// A condition without a category or a target is no goal, and so tells no record from another.
 AchievementData* FindGoal(const AchievementRefs& list, const UnlockCondition& goal) {
+  if (goal.identifier.empty() || goal.valueToUnlock == 0) return nullptr;
   const auto found = std::ranges::find_if(list, [&](const AchievementRef& record) {
     return record->unlockCondition.valueToUnlock == goal.valueToUnlock &&
            record->unlockCondition.identifier == goal.identifier;
