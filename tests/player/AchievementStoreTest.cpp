@@ -158,15 +158,26 @@ TEST_F(AchievementStoreTest, ADamagedFileIsKeptAsideAndTheShippedListUsed) {
   EXPECT_TRUE(dataDir.Has(std::string(kFile) + ".damaged"));
 }
 
-TEST_F(AchievementStoreTest, SavedRecordsThatLostTheirConditionsAreNotTakenForEachOther) {
+TEST_F(AchievementStoreTest, SavedRecordsThatLostTheirConditionsOrNamesAreNotTakenForEachOther) {
   Quit();
   dataDir.Write(kFile,
                 R"({"Items":[{"achievementName":"trump_break_20","item":{"identifier":"trump_break_20"}},)"
-                R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}}]})");
+                R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}},)"
+                R"({"item":{"identifier":"games_won_10"},"unlockCondition":{"identifier":"games_won",)"
+                R"("valueToUnlock":10}},{"item":{"identifier":"games_won_200"},"unlockCondition":)"
+                R"({"identifier":"games_won","valueToUnlock":100}}]})");
   Relaunch();
   EXPECT_TRUE(Get("trump_break_20"));
-  const auto& all = store->GetAllAchievementsData();
-  EXPECT_EQ(std::ranges::count(all, "coins_won_5000", &AchievementData::achievementName), 1);
+  const auto names = [this] {
+    Names all;
+    for (const auto& record : store->GetAllAchievementsData()) all.push_back(record->achievementName);
+    return all;
+  };
+  EXPECT_EQ(std::ranges::count(names(), "coins_won_5000"), 1);
+  EXPECT_EQ(Named(store->GetAllAchievementsData(), "")->unlockCondition.valueToUnlock, 10);
+  const Names first = names();
+  Relaunch();
+  EXPECT_EQ(names(), first);
 }
 
 TEST_F(AchievementStoreTest, ProgressOutlivesDamagedPreferencesButNotAReset) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-// A condition without a category or a target is no goal, and so tells no record from another.
+// A condition without a category or a target is no goal, and an empty name no name: neither tells one record
+// from another.
 AchievementData* FindGoal(const AchievementRefs& list, const UnlockCondition& goal) {
   if (goal.identifier.empty() || goal.valueToUnlock == 0) return nullptr;
   const auto found = std::ranges::find_if(list, [&](const AchievementRef& record) {
@@ -15,6 +16,7 @@ AchievementData* FindGoal(const AchievementRefs& list, const UnlockCondition& go
 }
 
 AchievementData* FindName(const AchievementRefs& list, const std::string& name) {
+  if (name.empty()) return nullptr;
   const auto found = std::ranges::find(list, name, &AchievementData::achievementName);
   return found == list.end() ? nullptr : found->get();
 }
