@@ -158,14 +158,20 @@ TEST_F(AchievementStoreTest, ADamagedFileIsKeptAsideAndTheShippedListUsed) {
   EXPECT_TRUE(dataDir.Has(std::string(kFile) + ".damaged"));
 }
 
-TEST_F(AchievementStoreTest, SavedRecordsThatLostTheirConditionsOrNamesAreNotTakenForEachOther) {
+TEST_F(AchievementStoreTest, DamagedSavedRecordsAreNeverTakenForEachOther) {
   Quit();
-  dataDir.Write(kFile,
-                R"({"Items":[{"achievementName":"trump_break_20","item":{"identifier":"trump_break_20"}},)"
-                R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}},)"
-                R"({"item":{"identifier":"games_won_10"},"unlockCondition":{"identifier":"games_won",)"
-                R"("valueToUnlock":10}},{"item":{"identifier":"games_won_200"},"unlockCondition":)"
-                R"({"identifier":"games_won","valueToUnlock":100}}]})");
+  dataDir.Write(
+      kFile,
+      R"({"Items":[{"achievementName":"trump_break_20","item":{"identifier":"trump_break_20"}},)"
+      R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}},)"
+      R"({"item":{"identifier":"games_won_10"},"unlockCondition":{"identifier":"games_won",)"
+      R"("valueToUnlock":10}},{"item":{"identifier":"games_won_200"},"unlockCondition":)"
+      R"({"identifier":"games_won","valueToUnlock":100}},)"
+      // Two with one goal, and one with the goal of a shipped record and the name of another.
+      R"({"achievementName":"ace_win_250","unlockCondition":{"identifier":"review","valueToUnlock":75}},)"
+      R"({"achievementName":"ace_of_spade_75","unlockCondition":{"identifier":"review",)"
+      R"("valueToUnlock":75}},{"achievementName":"games_won_50","unlockCondition":)"
+      R"({"identifier":"games_won","valueToUnlock":200}}]})");
   Relaunch();
   EXPECT_TRUE(Get("trump_break_20"));
   const auto names = [this] {
@@ -173,7 +179,9 @@ TEST_F(AchievementStoreTest, SavedRecordsThatLostTheirConditionsOrNamesAreNotTak
     for (const auto& record : store->GetAllAchievementsData()) all.push_back(record->achievementName);
     return all;
   };
-  EXPECT_EQ(std::ranges::count(names(), "coins_won_5000"), 1);
+  for (const auto* name :
+       {"coins_won_5000", "ace_win_250", "ace_of_spade_75", "games_won_50", "games_won_200"})
+    EXPECT_EQ(std::ranges::count(names(), name), 1) << name;
   EXPECT_EQ(Named(store->GetAllAchievementsData(), "")->unlockCondition.valueToUnlock, 10);
   const Names first = names();
   Relaunch();

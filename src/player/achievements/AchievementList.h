@@ -12,6 +12,9 @@ struct AchievementList {
   void AddOnce(AchievementData achievement);
   // A saved record. It replaces the one of the same category and target, or name, progress included.
   void ReplaceOrAddAsNew(AchievementData achievement);
+  // Saved records in their order. Of those that repeat a goal or a name, as only a damaged file does, the
+  // first stands.
+  void ReplaceOrAddAllAsNew(std::vector<AchievementData> saved);
   bool Remove(const std::string& identifier);
 
   AchievementRefs AchievementDataList;
