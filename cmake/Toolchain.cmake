@@ -32,3 +32,9 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Fuzz targets need clang's libFuzzer; the code they reach gets its coverage counters.
+option(MORVATH_FUZZ "Build the fuzz targets with libFuzzer" OFF)
+if(MORVATH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

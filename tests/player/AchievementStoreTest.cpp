@@ -131,6 +131,17 @@ TEST_F(AchievementStoreTest, OnlyRecordsWithAnIdentifierAFreeNameAndATargetTakeP
   EXPECT_EQ(Get("games_won_1")->unlockCondition.identifier, "games_won");
 }
 
+TEST_F(AchievementStoreTest, ADefinitionThatTakesTheNameOfAnotherIsRefusedAndTheListReadsBackWhole) {
+  // The second takes over the first one's goal and renames it after a shipped record.
+  store->AddNewAchievementData(
+      {Goal("aimless", "games_completed", 0), Goal("games_completed_50", "games_completed", 0)});
+  const auto count = store->GetAllAchievementsData().size();
+  Relaunch();
+  EXPECT_EQ(store->GetAllAchievementsData().size(), count);
+  EXPECT_EQ(Get("games_completed_50")->unlockCondition.valueToUnlock, 50);
+  EXPECT_TRUE(Get("aimless"));
+}
+
 TEST_F(AchievementStoreTest, AnEndlessDownloadIsCutOff) {
   std::vector<AchievementData> flood;
   for (int i = 1; i <= 600; ++i) flood.push_back(Goal(std::to_string(i), "review", i));
@@ -145,6 +156,36 @@ TEST_F(AchievementStoreTest, ADamagedFileIsKeptAsideAndTheShippedListUsed) {
   Report("games_won", 1);
   EXPECT_EQ(completions.size(), 1u);
   EXPECT_TRUE(dataDir.Has(std::string(kFile) + ".damaged"));
+}
+
+TEST_F(AchievementStoreTest, DamagedSavedRecordsAreNeverTakenForEachOther) {
+  Quit();
+  dataDir.Write(
+      kFile,
+      R"({"Items":[{"achievementName":"trump_break_20","item":{"identifier":"trump_break_20"}},)"
+      R"({"achievementName":"coins_won_5000","item":{"identifier":"coins_won_5000"}},)"
+      R"({"item":{"identifier":"games_won_10"},"unlockCondition":{"identifier":"games_won",)"
+      R"("valueToUnlock":10}},{"item":{"identifier":"games_won_200"},"unlockCondition":)"
+      R"({"identifier":"games_won","valueToUnlock":100}},)"
+      // Two with one goal, and one with the goal of a shipped record and the name of another.
+      R"({"achievementName":"ace_win_250","unlockCondition":{"identifier":"review","valueToUnlock":75}},)"
+      R"({"achievementName":"ace_of_spade_75","unlockCondition":{"identifier":"review",)"
+      R"("valueToUnlock":75}},{"achievementName":"games_won_50","unlockCondition":)"
+      R"({"identifier":"games_won","valueToUnlock":200}}]})");
+  Relaunch();
+  EXPECT_TRUE(Get("trump_break_20"));
+  const auto names = [this] {
+    Names all;
+    for (const auto& record : store->GetAllAchievementsData()) all.push_back(record->achievementName);
+    return all;
+  };
+  for (const auto* name :
+       {"coins_won_5000", "ace_win_250", "ace_of_spade_75", "games_won_50", "games_won_200"})
+    EXPECT_EQ(std::ranges::count(names(), name), 1) << name;
+  EXPECT_EQ(Named(store->GetAllAchievementsData(), "")->unlockCondition.valueToUnlock, 10);
+  const Names first = names();
+  Relaunch();
+  EXPECT_EQ(names(), first);
 }
 
 TEST_F(AchievementStoreTest, ProgressOutlivesDamagedPreferencesButNotAReset) {

@@ -107,4 +107,17 @@ TEST_F(InventoryTest, ItemsAreAddedOnceAndReplacedOnlyWithinTheirCategory) {
   EXPECT_EQ(Inventory::GetInventoryDataOfACategory("backcard").size(), 3u);
 }
 
+TEST_F(InventoryTest, ASavedRecordOutsideItsItemsCategoryLeavesTheShippedItem) {
+  Prefs::SetInt("reset_inventory", 0);
+  // Both card faces, the key of the first one's category damaged and the second one's category gone.
+  Files::Write(kFile,
+               R"({"Items":[{"identifier":"frontcard_0","category":{"identifi*er":"frontcard"}},)"
+               R"({"identifier":"frontcard_1","category":{},"EquippedValue":true},)"
+               R"({"identifier":"backcard_2","category":{"identifier":"backcard"},"EquippedValue":true}]})");
+  const InventoryManager inventory = Reloaded();
+  EXPECT_EQ(inventory.GetInventoryDataOfTheCategory("frontcard").size(), 2u);
+  EXPECT_EQ(inventory.GetSelectedItemOfCategory("frontcard")->identifier, "frontcard_0");
+  EXPECT_EQ(inventory.GetSelectedItemOfCategory("backcard")->identifier, "backcard_2");
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ Records GetSavedAchievementData() {
 
 void AchievementsManager::Init(bool triggerInformingEvents) {
   for (auto& shipped : GetShippedAchievementData()) _achievementList.AddOnce(std::move(shipped));
-  for (auto& saved : GetSavedAchievementData()) _achievementList.ReplaceOrAddAsNew(std::move(saved));
+  _achievementList.ReplaceOrAddAllAsNew(GetSavedAchievementData());
 
   const bool reset = TakeResetFlag(kResetKey);
   for (const AchievementRef& record : GetAllAchievementsData()) {

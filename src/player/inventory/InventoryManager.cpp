@@ -31,14 +31,13 @@ InventoryManager::InventoryManager(const InventoryDataList& asset) {
 void InventoryManager::MergeSavedInventoryData() {
   const auto saved = FileCRUD::LoadWith(KEY_Inventory_Data_store, ParseFile);
   if (!saved) return;
-  for (const auto& item : *saved) {
-    if (const auto known = GetInventoryData(item.identifier)) {
-      *known = item;
-      NoteCategory(item);
-    } else {
+  // A record in another category than its shipped item's, as a damaged one can be, would take the item out
+  // of its category for good.
+  for (const auto& item : *saved)
+    if (!GetInventoryData(item.identifier))
       AddInventoryItemOnce(item);
-    }
-  }
+    else
+      ReplaceInventoryData(item);
 }
 
 void InventoryManager::SetInventoryEquippedItemDefaultIfNotFound() {
