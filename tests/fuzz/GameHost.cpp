@@ -92,18 +92,9 @@ void GameHost::Reload(const char* scene, double seconds) {
 
 namespace {
 
-void CollectActive(const Node& parent, std::string_view name, std::vector<const Node*>& found) {
-  for (const Node* node : parent.ChildrenInDrawOrder()) {
-    if (!node->IsActive()) continue;
-    if (node->Name() == name) found.push_back(node);
-    CollectActive(*node, name, found);
-  }
-}
-
 // Taps the frontmost node of that name that a touch reaches.
 bool TapIfOffered(const char* name) {
-  std::vector<const Node*> found;
-  CollectActive(Engine::Get().Canvas(), name, found);
+  const std::vector<const Node*> found = Screen::ActiveNamed(name);
   for (auto node = found.rbegin(); node != found.rend(); ++node) {
     if (const auto pixel = Screen::TouchPoint(**node)) {
       Gestures::Tap(*pixel);

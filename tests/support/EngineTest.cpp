@@ -1,17 +1,5 @@
 #include "support/EngineTest.h"
 
-namespace {
-
-void CollectActive(const Node& parent, std::string_view name, std::vector<const Node*>& found) {
-  for (const Node* node : parent.ChildrenInDrawOrder()) {
-    if (!node->IsActive()) continue;
-    if (node->Name() == name) found.push_back(node);
-    CollectActive(*node, name, found);
-  }
-}
-
-}  // namespace
-
 void EngineTest::Restart() {
   Quit();
   _platform.emplace(options);
@@ -31,8 +19,7 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, double second
 void EngineTest::Tap(const Node& node) { TapAt(Screen::TouchPoint(node).value_or(PixelOf(node))); }
 
 void EngineTest::Tap(std::string_view name) {
-  std::vector<const Node*> found;
-  CollectActive(_engine->Canvas(), name, found);
+  const std::vector<const Node*> found = Screen::ActiveNamed(name);
   ASSERT_FALSE(found.empty()) << "No " << name << "; " << Screen::Read().Describe();
   const auto reachable =
       std::find_if(found.rbegin(), found.rend(), [](const Node* node) { return Screen::TouchPoint(*node); });

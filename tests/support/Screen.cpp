@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kSamplesFromCenter = 5;
 
+void CollectActive(const Node& parent, std::string_view name, std::vector<const Node*>& found) {
+  for (const Node* node : parent.ChildrenInDrawOrder()) {
+    if (!node->IsActive()) continue;
+    if (node->Name() == name) found.push_back(node);
+    CollectActive(*node, name, found);
+  }
+}
+
 Vec2 Whole(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
 Rect PixelBounds(const Node& node) {
@@ -102,6 +110,12 @@ Screen Screen::Read() {
   Screen screen{Engine::Get().SceneName()};
   Collect(Engine::Get().Canvas(), true, screen.nodes);
   return screen;
+}
+
+std::vector<const Node*> Screen::ActiveNamed(std::string_view name) {
+  std::vector<const Node*> found;
+  CollectActive(Engine::Get().Canvas(), name, found);
+  return found;
 }
 
 std::optional<Vec2> Screen::TouchPoint(const Node& node) {

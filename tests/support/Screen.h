@@ -24,6 +24,8 @@ struct Screen {
 
   // A whole pixel at which a touch lands on the node or on something inside it.
   static std::optional<Vec2> TouchPoint(const Node& node);
+  // The active nodes of that name, in or out of view, from back to front.
+  static std::vector<const Node*> ActiveNamed(std::string_view name);
 
   // Of several with that name, the frontmost that is tappable, or else the frontmost.
   const ScreenNode* Find(std::string_view name) const;
