@@ -4,6 +4,7 @@
 #include "game/conductor/GameManagerMorvath.h"
 #include "game/scene/GameSpeed.h"
 #include "game/screen/UIManagerMorvath.h"
+#include "game/touch/PlayOptions.h"
 #include "game/touch/TouchHandlerMorvath.h"
 #include "ui/panels/ScenePanelsManager.h"
 

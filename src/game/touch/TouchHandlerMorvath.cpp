@@ -9,6 +9,7 @@
 #include "game/rules/CardQueries.h"
 #include "game/rules/Deck.h"
 #include "game/seats/PlayersManagerMorvath.h"
+#include "game/touch/PlayOptions.h"
 #include "player/profile/Profile.h"
 #include "ui/audio/HapticFeedbackController.h"
 #include "ui/audio/MainAudioManager.h"

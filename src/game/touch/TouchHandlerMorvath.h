@@ -4,7 +4,6 @@
 
 #include "game/cards/Card.h"
 #include "game/scene/TablePart.h"
-#include "game/touch/PlayOptions.h"
 #include "game/touch/QuesselNotification.h"
 
 class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
@@ -13,7 +12,7 @@ class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
 
   Future<PlayingCard> AskForCard(CardList possibleCards);
 
-  bool TouchToThrow = false;  // The stored switch; the settings read it again when they close.
+  bool TouchToThrow = false;  // The stored switch, which the settings apply at the start and when they close.
 
  private:
   struct Hold {
@@ -23,7 +22,6 @@ class TouchHandlerMorvath : public TablePart<TouchHandlerMorvath> {
     int order;
   };
 
-  void Start() override { TouchToThrow = IsTouchToThrowOn(); }
   void Update() override;
 
   void MarkCards();
