@@ -1,5 +1,8 @@
 #include <map>
 
+#include "game/bots/BotHandLogic.h"
+#include "game/bots/HandPredictorMorvath.h"
+#include "game/rules/Bids.h"
 #include "game/rules/Deck.h"
 #include "game/rules/ResumePoint.h"
 #include "support/app/FlowTest.h"
@@ -96,6 +99,33 @@ TEST_F(SavedGameTest, TheFirstBidderLeadsWhenTheLastBidderWasSavedAsOnTurn) {
   StartAndResume();
   WaitUntil(ScriptedPlayer::IsAskedToThrow);
   EXPECT_EQ(SavedGame()->CurrentThrownCards.size(), 3u);
+}
+
+// The bids that were made stay; the simulation for the rest is led by the seat that bids next.
+TEST_F(SavedGameTest, BidsLeftAfterAKillComeFromADealLedByTheSeatOnTurn) {
+  Start();
+  WaitForScene("Main_Menu_template");
+  Tap("Table_1");
+  Tap("BtnStart");
+  std::optional<SaveStateMorvath> game;
+  PlayUntil([&](const Screen&) { return (game = SavedGame()) && game->PlayerList[1].Hand != kNoBid; });
+  Kill();
+  const SaveStateMorvath killed = game.value();
+  ASSERT_EQ(killed.PlayerTurn, 2);
+  PerSeat<CardList> hands;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    hands[seat] = CardsOfIndexes(killed.PlayerList[seat].cardList);
+    EXPECT_TRUE(std::ranges::is_permutation(hands[seat], DealHands(FirstGameDeck(1), 1)[seat]));
+  }
+  const auto bidOfSeat2 = [&](int firstBidder) {
+    return HandLogicBot(hands[2], PredictTricks(hands, firstBidder, false)[2]);
+  };
+  ASSERT_NE(bidOfSeat2(2), bidOfSeat2(1));
+
+  StartAndResume();
+  PlayUntil([&](const Screen&) { return SavedGame()->PlayerList[2].Hand != kNoBid; });
+  EXPECT_EQ(SavedGame()->PlayerList[1].Hand, killed.PlayerList[1].Hand);
+  EXPECT_EQ(SavedGame()->PlayerList[2].Hand, bidOfSeat2(2));
 }
 
 TEST_F(SavedGameTest, ADamagedRecordEndsInTheMenuAndCostsNothing) {

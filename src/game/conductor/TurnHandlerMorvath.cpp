@@ -26,10 +26,11 @@ void PlayCardSwap(bool overlap) {
   if (auto* audio = MainAudioManager::GetInstance()) audio->PlaySound(SoundToPlayEnum::CardSwap, overlap);
 }
 
+// Led by the seat on turn: the round's first bidder, or on a resume the first seat still to bid.
 PerSeat<int> PredictDeal(const GameState& game) {
   PerSeat<CardList> hands;
   for (int seat = 0; seat < kSeatCount; ++seat) hands[seat] = game.seats[seat].hand;
-  return PredictTricks(hands, FirstBidderOf(game.round), IsAutoPlayOn());
+  return PredictTricks(hands, game.turn, IsAutoPlayOn());
 }
 
 void DimLosingCards(CardSpan trick) {
