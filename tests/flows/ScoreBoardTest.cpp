@@ -126,6 +126,20 @@ TEST_F(ScoreBoardTest, DuringPlayItStopsTimeAndCountsNothing) {
   EXPECT_TRUE(GameManagerMorvath::GetInstance().IsPlayingGame);
 }
 
+// In the pause before the result the board stays open behind the exit panel, and time with it is stopped.
+TEST_F(ScoreBoardTest, TheBackKeyThatClosesTheExitPanelRestoresTheGameSpeed) {
+  EndRound(2, 3);
+  Tap("HandViewButton");
+  Back();
+  WaitFor("ExitCancelButton");
+  EXPECT_FLOAT_EQ(Time::Scale(), 0);
+  Back();
+  EXPECT_FLOAT_EQ(Time::Scale(), 2.2f);
+  EXPECT_FALSE(UIManagerMorvath::GetInstance().ExitPanelIsActive());
+  EXPECT_TRUE(Has("Resume"));
+  EXPECT_FALSE(CurrentGame().IsRoundScored());
+}
+
 TEST_F(ScoreBoardTest, ExtraTricksThatAddUpToAPointCountOnceARound) {
   SaveStateMorvath game = MakeSavedGame({.round = 2, .bids = {7, 1, 1, 1}, .cardsPlayed = kDeckSize});
   game.TotalScores = {2.6f, 1, 1, 1};
