@@ -95,6 +95,7 @@ TEST_F(AchievementViewsTest, ThePanelListsClaimsAndThenEachCategorysNextGoal) {
   Tap("BtnClaim");
   EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::coin), coins + 500);
   EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::xp), 50);
+  EXPECT_TRUE(Named(Achievements::GetAllAchievementsData(), "one")->claimed);
   EXPECT_TRUE(Has("TxtClaimed"));
   EXPECT_FALSE(Has("BtnClaim") || ShowsDot());
 
@@ -103,6 +104,8 @@ TEST_F(AchievementViewsTest, ThePanelListsClaimsAndThenEachCategorysNextGoal) {
   Open(panel);
   EXPECT_THAT(Texts("TxtTitle"), ElementsAre("Do tricks", "Do ten"));
   EXPECT_FALSE(Has("TxtClaimed"));
+  EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::coin), coins + 500);
+  EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::xp), 50);
 }
 
 TEST_F(AchievementViewsTest, AClaimWithoutRewardsIsStoredAndLeavesTheRowAsItWas) {
