@@ -144,6 +144,28 @@ TEST_F(RewardedAdTest, TheBackKeyClosesTheNoticeAndNeverReachesTheScene) {
   ExpectNothingLeftBehind(false);
 }
 
+// It is the ✕, neither the Skip before it nor a way to reach the scene.
+TEST_F(RewardedAdTest, TheBackKeyClosesTheAdOnlyOnceItsCloseButtonShows) {
+  StartAds();
+  Root().Attach<ScenePanelsManager>();
+  asker.Listen(PanelsHandlerEvent::OnRequestExitPanelOpen, [] { ADD_FAILURE() << "The scene got the key"; });
+  const int coins = Coins();
+  AdsController::ShowRewardAds(asker, {RewardAdTypeEnum::autoCoinReward});
+  Wait(1);
+  Back();
+  Wait(0.5);
+  EXPECT_TRUE(Has("SkipButton"));
+  EXPECT_FALSE(Has("CloseButton"));
+  Wait(AdMediation::kRewardedSeconds);
+  ASSERT_TRUE(Has("CloseButton"));
+  EXPECT_EQ(events, Texts{});
+  Back();
+  Wait(0.5);
+  EXPECT_EQ(events, Texts{"won"});
+  EXPECT_EQ(Coins() - coins, 200);
+  ExpectNothingLeftBehind(false);
+}
+
 TEST_F(RewardedAdTest, AnInterstitialEndsTheWaitForOne) {
   ScriptOf(AdFormat::Rewarded).fills = false;
   ScriptOf(AdFormat::Interstitial).closesAfter = 1;

@@ -7,12 +7,13 @@
 
 HouseAdPresenter::HouseAdPresenter(AdMediation& network) : _network(network) { network.SetPresenter(this); }
 
-// The back key belongs to what covers the game, and not to the panels beneath.
+// The back key belongs to what covers the game, and not to the panels beneath. On an ad it is the ✕,
+// and so does nothing while the ✕ is not there to press.
 void HouseAdPresenter::Update() {
   if (!(_consentForm || _network.IsShowingFullScreen()) || !Input::TakeBackPress()) return;
   if (!_network.IsShowingFullScreen()) return AnswerConsent(_network.HasConsent());
-  for (const auto format : kAdFormats)
-    if (IsFullScreen(format)) _network.Hide(format);
+  for (const auto& [format, close] : _closeButtons)
+    if (close && close->GetNode().IsActive() && close->IsInteractable()) return close->OnClick.Raise();
 }
 
 void HouseAdPresenter::Present(AdFormat format, int campaign, AdPosition position) {
@@ -22,6 +23,7 @@ void HouseAdPresenter::Present(AdFormat format, int campaign, AdPosition positio
   Listen(view.picture->OnPressed, [this, format] { _network.Click(format); });
   const auto close = [this, format] { _network.Hide(format); };
   if (view.close) Listen(view.close->OnClick, close);
+  _closeButtons[format] = view.close;
   if (format != AdFormat::Rewarded) return;
 
   const RewardedAdView rewarded = BuildRewardProgress(view);

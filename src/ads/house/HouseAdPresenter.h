@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "platform/ads/AdMediation.h"
 
+class Button;
 struct RewardedAdView;
 
 class HouseAdPresenter : public Component, public AdPresenter {
@@ -26,6 +27,7 @@ class HouseAdPresenter : public Component, public AdPresenter {
 
   AdMediation& _network;
   std::map<AdFormat, Ref<Node>> _ads;
+  std::map<AdFormat, Ref<Button>> _closeButtons;
   Ref<Node> _consentForm;
   Running _countDown;
 };
