@@ -11,6 +11,7 @@
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Launcher.h"
 #include "platform/host/Host.h"
 
 namespace {
@@ -112,15 +113,21 @@ std::string Device::Clipboard() {
   return text ? text.get() : "";
 }
 
-void Device::OpenUrl(std::string_view url) {
+void Device::OpenUrl(std::string_view url, std::function<void(const std::string& address)> onFailure) {
   const std::string address = BrowserAddress(url);
-  if (address.empty()) {
-    Console::Warning(fmt::format("\"{}\" is neither a web address nor a shipped page", url));
-  } else if (auto* device = Host::IfVirtual()) {
+  if (address.empty())
+    return Console::Warning(fmt::format("\"{}\" is neither a web address nor a shipped page", url));
+  std::string opener = "xdg-open";
+  if (auto* device = Host::IfVirtual()) {
     device->Observe(device->observed.urls, std::string(url));
-  } else if (SDL_OpenURL(address.c_str()) != 0) {
-    Console::Error(fmt::format("cannot open {}: {}", address, SDL_GetError()));
+    if (device->urlOpener.empty()) return;
+    opener = device->urlOpener;
   }
+  Launcher::Start({opener, address}, [address, onFailure = std::move(onFailure)](bool opened) {
+    if (opened) return;
+    Console::Error(fmt::format("cannot open {}", address));
+    if (onFailure) onFailure(address);
+  });
 }
 
 std::string Device::AppVersion() { return MORVATH_VERSION; }

@@ -1,6 +1,7 @@
 // The window, its input, and the small services of the machine. Pixels count from the top left.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,9 @@ void SetClipboard(std::string_view text);
 std::string Clipboard();
 
 // Hands an address to the system's browser, never through a shell. A name without a scheme is a shipped page.
-void OpenUrl(std::string_view url);
+// When the desktop's opener is missing or fails, `onFailure` gets the address in a later frame, so that the
+// player can be told where to go by hand.
+void OpenUrl(std::string_view url, std::function<void(const std::string& address)> onFailure = {});
 
 std::string AppVersion();
 std::string Identifier();  // Random, made on first use and kept in the data directory.

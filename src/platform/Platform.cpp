@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/Http.h"
+#include "platform/Launcher.h"
 #include "platform/Random.h"
 #include "platform/host/Host.h"
 #include "platform/host/Mixer.h"
@@ -27,12 +28,14 @@ Platform::Platform(const PlatformOptions& options) {
   Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
 }
 
-Platform::~Platform() = default;
+// A program still running must not report to a game that has ended.
+Platform::~Platform() { Launcher::Forget(); }
 
 float Platform::BeginFrame() {
   const float seconds = Host::Get().WaitForFrame();
   Mixer::Get().Update();
   HttpCall::AdvanceAll();
+  Launcher::Advance(Host::IfVirtual() != nullptr);
   return seconds;
 }
 

@@ -15,6 +15,7 @@ Host::Virtual& State() {
 void VirtualDevice::Send(InputEvent event) { Host::Get().input.push_back(std::move(event)); }
 void VirtualDevice::SetOnline(bool online) { State().online = online; }
 void VirtualDevice::SetKeyboardVisible(bool visible) { State().keyboardVisible = visible; }
+void VirtualDevice::SetUrlOpener(std::string program) { State().urlOpener = std::move(program); }
 VirtualDevice::Outputs& VirtualDevice::Observed() { return State().observed; }
 
 void VirtualDevice::SetSafeArea(Rect pixels) {

@@ -14,6 +14,9 @@ void SetOnline(bool online);
 void ShiftClock(double seconds);
 void SetSafeArea(Rect pixels);
 void SetKeyboardVisible(bool visible);
+// Also hands each address that the game opens to this program, as the desktop would; empty, as at first,
+// hands it to none.
+void SetUrlOpener(std::string program);
 
 // The most recent outputs, oldest first.
 struct Outputs {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/update/GameUpdateChecker.h"
 #include "engine/Engine.h"
 #include "engine/draw/Graphic.h"
 #include "platform/VirtualDevice.h"
 #include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 #include "support/app/AppTest.h"
 #include "support/app/FlowTest.h"
 
@@ -61,6 +64,37 @@ TEST_F(SplashTest, TheLoadingBarGoesOnFillingWhileThePlayerReads) {
   Wait(0.25);
   EXPECT_TRUE(bar->IsActive());
   EXPECT_NE(bar->Get<Graphic>()->Fill(), fill);
+}
+
+// As on a desktop without a browser: the opener fails, and the player learns where to go.
+TEST_F(SplashTest, ALinkThatTheMachineCannotOpenIsNamedSoThatThePlayerCanOpenItByHand) {
+  settings = R"({"links": {"terms": "https://terms.test/morvath", "feedback": "http://127.0.0.1/f"}})";
+  TempDir bin;
+  for (const auto& [name, status] : {std::pair{"fails", 1}, {"opens", 0}}) {
+    bin.Write(name, "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+    std::filesystem::permissions(bin.PathOf(name), std::filesystem::perms::owner_all);
+  }
+  Start();
+  WaitFor("AcceptAndContinueButton");
+  VirtualDevice::SetUrlOpener(bin.PathOf("opens"));
+  Tap("TermsButton");
+  Wait(1);
+  EXPECT_FALSE(ShowsText("Couldn't open"));
+
+  VirtualDevice::SetUrlOpener(bin.PathOf("fails"));
+  Tap("TermsButton");
+  WaitForText("Couldn't open https://terms.test/morvath. Open it in your browser.");
+  Tap("NeutralButton");
+  Tap("AcceptAndContinueButton");
+  WaitForScene(kMenu);
+  EXPECT_FALSE(ShowsText("Couldn't open"));
+  Tap("CollectButton");  // The welcome coins.
+  Tap("BtnSettings");
+  Tap("BtnFeedback");
+  WaitForText("Couldn't open http://127.0.0.1/f.");
+  Tap("NeutralButton");
+  Wait(1);
+  EXPECT_FALSE(ShowsText("Couldn't open"));
 }
 
 class UpdatePromptTest : public AppTest {

@@ -6,8 +6,9 @@
 #include "core/Settings.h"
 #include "engine/time/Animator.h"
 #include "menu/rewards/daily/DailyRewards.h"
-#include "platform/Device.h"
 #include "ui/audio/MainAudioManager.h"
+#include "ui/dialogue/Links.h"
+#include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/theme/Kit.h"
 
 namespace {
@@ -50,7 +51,7 @@ void BuildPrivacyPanel(Node& root, SplashController::View& view) {
                                              "Privacy Policy", Kit::Tone::Blue);
   Button& terms =
       Kit::TextButton(body.Add("TermsButton", {130, -88}, {240, 52}), "Terms of Use", Kit::Tone::Blue);
-  terms.Listen(terms.OnClick, [] { Device::OpenUrl(Settings::Get().links.terms); });
+  terms.Listen(terms.OnClick, [] { OpenLink(Settings::Get().links.terms); });
   view.AcceptAndContinueButton =
       Kit::TextButton(body.Add("AcceptAndContinueButton", {0, -184}, {400, 76}), "Accept and Continue");
 }
@@ -70,5 +71,6 @@ void BuildSplash(Node& root) {
                               .ATTRequestScript = root.Attach<IOSATTScript>(),
                               .Loader = branding.loader};
   BuildPrivacyPanel(root, view);
+  BuildMessagePanels(root);  // For a link that the machine cannot open.
   root.Attach<SplashController>(view);
 }

@@ -10,6 +10,7 @@
 #include "game/rules/Constant.h"
 #include "platform/Device.h"
 #include "player/bootstrap/TavrinOfflinePlugins.h"
+#include "ui/dialogue/Links.h"
 
 SplashController::SplashController(View view) : _view(view) {
   Listen(view.animation->OnAnimationEnded, &SplashController::StartSceneLoading);
@@ -50,7 +51,7 @@ void SplashController::AcceptPrivacyPolicy() {
   StartLoadingMainScene();
 }
 
-void SplashController::OpenPrivacyPolicyLink() { Device::OpenUrl(TavrinConstants::Url::PRIVACY_POLICY_URL); }
+void SplashController::OpenPrivacyPolicyLink() { OpenLink(TavrinConstants::Url::PRIVACY_POLICY_URL); }
 
 bool SplashController::IsLastGameSaved() {
   return Prefs::GetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA).size() > 1;

@@ -3,8 +3,8 @@
 #include "core/Settings.h"
 #include "core/log/PrintLog.h"
 #include "core/state/TavrinConstants.h"
-#include "platform/Device.h"
 #include "ui/dialogue/DialogueBox.h"
+#include "ui/dialogue/Links.h"
 #include "ui/theme/Theme.h"
 
 namespace {
@@ -47,4 +47,4 @@ void GameUpdateHelper::GiveUpdateActionOrContinueLogin(EUpdateType updateTypeReq
   box.Show(prompt);
 }
 
-void GameUpdateHelper::UpdateApp() { Device::OpenUrl(Settings::Get().links.store); }
+void GameUpdateHelper::UpdateApp() { OpenLink(Settings::Get().links.store); }

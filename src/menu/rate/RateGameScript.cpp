@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "player/profile/Profile.h"
+#include "ui/dialogue/Links.h"
 
 using namespace std::chrono;
 
@@ -68,7 +69,7 @@ void RateGameScript::Show() {
 void RateGameScript::RateGame() {
   Prefs::SetInt(KeyOnceRated, 1);
   ReportsLog::AnalyticsLog("RATE_NOW_CHOSEN");
-  Device::OpenUrl(Settings::Get().links.store);
+  OpenLink(Settings::Get().links.store);
   CloseRatePanel();
 }
 

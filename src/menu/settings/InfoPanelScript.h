@@ -3,12 +3,12 @@
 
 #include "core/state/TavrinConstants.h"
 #include "menu/home/MainSceneUiManager.h"
-#include "platform/Device.h"
+#include "ui/dialogue/Links.h"
 
 class InfoPanelScript : public Component {
  public:
-  void OpenPolicy() { Device::OpenUrl(TavrinConstants::Url::PRIVACY_POLICY_URL); }
-  void OpenCompanyLink() { Device::OpenUrl(TavrinConstants::Url::COMPANY_WEBSITE_LINK); }
+  void OpenPolicy() { OpenLink(TavrinConstants::Url::PRIVACY_POLICY_URL); }
+  void OpenCompanyLink() { OpenLink(TavrinConstants::Url::COMPANY_WEBSITE_LINK); }
   void OpenOSLicense() { MainSceneUiManager::GetInstance()->ShowOSPanel(); }
 };
 

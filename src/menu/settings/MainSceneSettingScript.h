@@ -5,6 +5,7 @@
 #include "core/state/TavrinConstants.h"
 #include "engine/draw/Label.h"
 #include "menu/home/MainSceneUiManager.h"
+#include "ui/dialogue/Links.h"
 
 class MainSceneSettingScript : public Component {
  public:
@@ -13,8 +14,8 @@ class MainSceneSettingScript : public Component {
 
   void OpenMoreSettingPanel() { _moreSettingPanel->SetActive(true); }
   void OpenABoutUsPanel() { MainSceneUiManager::GetInstance()->ShowAboutUsPanel(); }
-  void OpenFeedbackSite() { Device::OpenUrl(TavrinConstants::Url::FEEDBACK_URL); }
-  void OpenPrivacyPolicyUrl() { Device::OpenUrl(TavrinConstants::Url::PRIVACY_POLICY_URL); }
+  void OpenFeedbackSite() { OpenLink(TavrinConstants::Url::FEEDBACK_URL); }
+  void OpenPrivacyPolicyUrl() { OpenLink(TavrinConstants::Url::PRIVACY_POLICY_URL); }
 
  private:
   void OnEnable() override { _versionText->SetText("Version " + Config::AppApiVersion()); }

@@ -16,6 +16,7 @@ class Host {
     UtcTime clockAtStart;
     bool online = true, keyboardVisible = false;
     std::string clipboard;
+    std::string urlOpener;
     VirtualDevice::Outputs observed;
 
     // Keeps the list of an output short over a long run.
