@@ -75,5 +75,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # fonts that it links to. Without a browser or certificates only links and secure addresses fail.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcurl4, libsdl2-mixer-2.0-0, libssl3, fonts-quicksand, fonts-dejavu-core, fonts-noto-color-emoji")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
+# The message box that says why a start failed draws in the X server's own fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates, xfonts-base")
 include(CPack)
