@@ -16,18 +16,41 @@ string(TOLOWER "${reversed_host}" reversed_host)
 set(MORVATH_APP_ID ${reversed_host}.Morvath)
 configure_file(packaging/morvath.metainfo.xml.in ${CMAKE_BINARY_DIR}/${MORVATH_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS morvath RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games apart from the other programs.
+set(MORVATH_GAMES_DIR games)
+install(TARGETS morvath RUNTIME DESTINATION ${MORVATH_GAMES_DIR})
 install(DIRECTORY ${asset_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvath PATTERN fonts EXCLUDE)
 
 # The fonts stay the system's: the installed game links to the files that it was built with.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/font-links)
-foreach(font ${TEXT_FONT} ${FALLBACK_FONT} ${EMOJI_FONT})
-  cmake_path(GET font FILENAME name)
-  file(CREATE_LINK ${font} ${CMAKE_BINARY_DIR}/font-links/${name} SYMBOLIC)
-  install(FILES ${CMAKE_BINARY_DIR}/font-links/${name} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvath/fonts)
-endforeach()
+configure_file(cmake/Installed.cmake.in ${CMAKE_BINARY_DIR}/Installed.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/Installed.cmake)
 
-install(FILES packaging/morvath.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The package's documents: its copyright from the licences that the game shows, its history and its manual.
+string(TOLOWER "${homepage_host}" contact_host)
+set(MORVATH_CONTACT "The Morvath developers <maintainer@${contact_host}>")
+set(doc_dir ${CMAKE_BINARY_DIR}/doc)
+# Each kind of shipped file is named, so that one without an entry shows; the fonts have entries of their own.
+set(own_files morvath/art/* morvath/data/* morvath/pages/* morvath/sounds/* morvath/settings.json applications/*
+              metainfo/* icons/* doc/morvath/* man/man6/*)
+list(TRANSFORM own_files PREPEND usr/${CMAKE_INSTALL_DATADIR}/)
+list(JOIN own_files " " own_files)
+add_custom_command(
+  OUTPUT ${doc_dir}/copyright COMMENT "Writing the copyright file" VERBATIM
+  DEPENDS assets/data/licences.json cmake/Copyright.cmake
+  COMMAND ${CMAKE_COMMAND} -DLICENCES=${CMAKE_SOURCE_DIR}/assets/data/licences.json -DOUTPUT=${doc_dir}/copyright
+          -DCONTACT=${MORVATH_CONTACT} -DHOMEPAGE=${MORVATH_HOMEPAGE} -DPROGRAM=usr/${MORVATH_GAMES_DIR}/morvath
+          -DASSETS=usr/${CMAKE_INSTALL_DATADIR}/morvath "-DOWN=${own_files}" -P ${CMAKE_SOURCE_DIR}/cmake/Copyright.cmake)
+configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+foreach(document ${CMAKE_BINARY_DIR}/changelog ${CMAKE_SOURCE_DIR}/packaging/morvath.6)
+  cmake_path(GET document FILENAME name)
+  add_custom_command(OUTPUT ${doc_dir}/${name}.gz DEPENDS ${document} COMMENT "Compressing ${name}" VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -E copy ${document} ${doc_dir}/${name}
+                     COMMAND gzip -9nf ${doc_dir}/${name})
+endforeach()
+add_custom_target(documents ALL DEPENDS ${doc_dir}/copyright ${doc_dir}/changelog.gz ${doc_dir}/morvath.6.gz)
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvath)
+install(FILES ${doc_dir}/morvath.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 install(FILES ${CMAKE_BINARY_DIR}/${MORVATH_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES assets/art/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -35,10 +58,11 @@ install(FILES assets/art/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 
 set(CPACK_PACKAGE_NAME morvath)
 set(CPACK_PACKAGE_VENDOR "The Morvath developers")
-set(CPACK_PACKAGE_CONTACT "The Morvath developers")
+set(CPACK_PACKAGE_CONTACT ${MORVATH_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trick-taking card game against three computer players")
-string(JOIN " " CPACK_PACKAGE_DESCRIPTION "Bid the tricks that you will take, with spades as trumps, over five rounds;"
-            "win coins, rise in level and move up to richer tables.")
+# Lines of at most 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION "Bid the tricks that you will take, with spades as trumps, over five"
+            "rounds; win coins, rise in level and move up to richer tables.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY morvath)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
@@ -51,5 +75,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # fonts that it links to. Without a browser or certificates only links and secure addresses fail.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcurl4, libsdl2-mixer-2.0-0, libssl3, fonts-quicksand, fonts-dejavu-core, fonts-noto-color-emoji")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
+# The message box that says why a start failed draws in the X server's own fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates, xfonts-base")
 include(CPack)

@@ -21,6 +21,14 @@ if(MORVATH_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The release has the hardening of Debian's own builds.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  # One flag for every object, so that the precompiled headers serve both libraries and programs.
+  add_compile_options(-fstack-protector-strong -fPIE)
+  add_link_options(-pie -Wl,-z,relro,-z,now)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With relative paths, every checkout on a machine shares one cache.

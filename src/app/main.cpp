@@ -1,11 +1,11 @@
 #include "app/App.h"
-#include "platform/Console.h"
+#include "platform/Platform.h"
 
 int main(int argc, char** argv) {
   try {
     App(Options::Parse({argv + 1, argv + argc}, false)).Run();
   } catch (const StartError& error) {
-    Console::Error(error.what());
+    ShowStartError(error);
     return 1;
   }
 }

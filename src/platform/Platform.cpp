@@ -1,8 +1,11 @@
 #include "platform/Platform.h"
 
+#include <SDL.h>
+
 #include <csignal>
 #include <random>
 
+#include "platform/Console.h"
 #include "platform/Http.h"
 #include "platform/Launcher.h"
 #include "platform/Random.h"
@@ -17,6 +20,12 @@ struct Platform::Services {
   Host host;
   Mixer mixer;
 };
+
+void ShowStartError(const StartError& error) {
+  Console::Error(error.what());
+  // Blocks until the player closes it; fails at once without a display.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvath cannot start", error.what(), nullptr);
+}
 
 Platform::Platform(const PlatformOptions& options) {
   // A closed connection or a file size limit is a failed write, and no reason to end the game.

@@ -15,6 +15,10 @@ struct StartError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Says why the game could not start: on standard error and, for a player who started it from the desktop and
+// has no terminal, in a message box where there is a display.
+void ShowStartError(const StartError& error);
+
 struct PlatformOptions {
   std::string dataDir;                // Empty: the user's own.
   bool headless = false;              // No window and no sound; VirtualDevice supplies input and time.
