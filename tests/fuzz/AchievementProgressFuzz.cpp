@@ -55,14 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (completed) Require(is.unlockCondition.valueObtained == was.unlockCondition.valueToUnlock);
   }
   // The next start reads back what was stored.
-  const auto records = [](const AchievementsManager& store) {
-    std::vector<AchievementData> list;
-    for (const auto& record : store.GetAllAchievementsData()) list.push_back(*record);
-    return JsonHelper::ToJson(list);
-  };
   AchievementsManager nextStart;
   nextStart.Init(false);
-  Require(records(nextStart) == records(achievements));
+  Require(std::ranges::equal(nextStart.GetAllAchievementsData(), all,
+                             [](const auto& read, const auto& stored) { return *read == *stored; }));
   Fuzz::EndInput();
   return 0;
 }
