@@ -6,7 +6,13 @@ set(standard_headers <algorithm> <array> <chrono> <cmath> <coroutine> <functiona
 # Others share the result through REUSE_FROM, if they have the target's options.
 function(precompile_headers target)
   target_precompile_headers(${target} PRIVATE ${standard_headers} ${ARGN})
-  # GCC never writes the same precompiled header twice. ccache hashes this file in its place.
-  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+  # Neither compiler writes the same precompiled header twice. ccache hashes this file in its place.
+  set(extension gch)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(extension pch)
+    # A header that ccache gives back is newer than its sources; clang would refuse it.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.${extension}.sum
        CONTENT "${standard_headers} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}\n")
 endfunction()

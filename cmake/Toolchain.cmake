@@ -46,3 +46,10 @@ option(MORVATH_FUZZ "Build the fuzz targets with libFuzzer" OFF)
 if(MORVATH_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# Source-based coverage, to see which functions the fuzz corpora reach.
+option(MORVATH_COVERAGE "Build with clang's source-based coverage" OFF)
+if(MORVATH_COVERAGE)
+  add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+  add_link_options(-fprofile-instr-generate)
+endif()

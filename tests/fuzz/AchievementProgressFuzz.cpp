@@ -5,8 +5,24 @@
 
 #include "core/storage/FileCRUD.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "platform/Prefs.h"
 #include "player/achievements/AchievementsManager.h"
+
+using Fuzz::Require;
+
+namespace {
+
+constexpr int kReported = 1'000'000;
+
+// Whether a report of `category` at `kReported` in the classic mode completes the record, by its rules.
+bool IsCompletedBy(const AchievementData& record, std::string_view category) {
+  const UnlockCondition& goal = record.unlockCondition;
+  return goal.identifier == category && !record.item.identifier.empty() && goal.valueToUnlock != 0 &&
+         goal.valueToUnlock <= kReported && (goal.gameMode.empty() || goal.gameMode == "classic");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
@@ -16,21 +32,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   AchievementsManager achievements;
   achievements.Init(true);
-  // A game's reports of two kinds complete what they can, and the first record done is claimed.
-  for (const auto* category : {"games_won", "level_up"})
-    achievements.CheckIfAchievementMet(category, 1'000'000, "classic");
   const auto& all = achievements.GetAllAchievementsData();
+  std::vector<AchievementData> before;
+  for (const auto& record : all) before.push_back(*record);
+  // A game's reports of two kinds complete what they can, and the first record done is claimed.
+  const auto categories = {"games_won", "level_up"};
+  for (const auto* category : categories) achievements.CheckIfAchievementMet(category, kReported, "classic");
   const auto done = std::ranges::find_if(all, [](const auto& record) { return !record->locked; });
+  const bool claimable = done != all.end() && !(*done)->claimed;
   if (done != all.end()) achievements.ClaimAchievement(*done, {}, {});
+
+  // The reports did what the rules say, and nothing else.
+  Require(all.size() == before.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const AchievementData &was = before[i], &is = *all[i];
+    const bool completed = !was.claimed && was.locked && std::ranges::any_of(categories, [&](auto category) {
+      return IsCompletedBy(was, category);
+    });
+    const bool claimed = claimable && all[i] == *done;
+    Require(is.achievementName == was.achievementName && is.item.identifier == was.item.identifier);
+    Require(is.locked == (was.locked && !completed) && is.claimed == (was.claimed || claimed));
+    if (completed) Require(is.unlockCondition.valueObtained == was.unlockCondition.valueToUnlock);
+  }
   // The next start reads back what was stored.
-  const auto records = [](const AchievementsManager& store) {
-    std::vector<AchievementData> list;
-    for (const auto& record : store.GetAllAchievementsData()) list.push_back(*record);
-    return JsonHelper::ToJson(list);
-  };
   AchievementsManager nextStart;
   nextStart.Init(false);
-  if (records(nextStart) != records(achievements)) std::abort();
+  Require(std::ranges::equal(nextStart.GetAllAchievementsData(), all,
+                             [](const auto& read, const auto& stored) { return *read == *stored; }));
   Fuzz::EndInput();
   return 0;
 }

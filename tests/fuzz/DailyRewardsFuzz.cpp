@@ -5,7 +5,9 @@
 
 #include "core/format/Text.h"
 #include "core/storage/FileCRUD.h"
+#include "core/util/Saturating.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "menu/rewards/daily/DailyRewardsManager.h"
 #include "platform/Prefs.h"
 
@@ -21,11 +23,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   DailyRewardsManager rewards(false, rules, !rules);
   rewards.AnnounceAvailability();
-  if (const auto* today = rewards.RewardToClaim()) rewards.ClaimTheDailyReward(*today, {}, {}, false);
-  for (const auto& day : std::vector(rewards.Calendar().set.dailyRewards))
-    rewards.ClaimTheDailyReward(day, {}, {}, true);
-  for (const auto& milestone : std::vector(rewards.Calendar().set.streakRewards))
+  const DailyCalendar& days = rewards.Calendar();
+  const int streak = days.streak;
+  const auto* today = rewards.RewardToClaim();
+  const bool offered = today && today->collectStatus == CollectStatus::canCollect;
+  if (today) rewards.ClaimTheDailyReward(*today, {}, {}, false);
+  // Today's reward, once claimed, adds a day to the streak and is due again tomorrow at the earliest.
+  if (offered) Fuzz::Require(days.streak == Saturating::Add(streak, 1) && !rewards.RewardToClaim());
+  for (const auto& day : std::vector(days.set.dailyRewards)) rewards.ClaimTheDailyReward(day, {}, {}, true);
+  for (const auto& milestone : std::vector(days.set.streakRewards))
     rewards.ClaimStreakRewards(milestone.value);
+  // Nothing that was offered is left unclaimed, and every day's status is the calendar's.
+  Fuzz::Require(days.streak >= 0 && days.dayToCollect >= 1);
+  for (const auto& day : days.set.dailyRewards) {
+    Fuzz::Require(day.collectStatus != CollectStatus::canCollect &&
+                  day.collectStatus != CollectStatus::missedToCollect);
+    if (!day.rewards.empty() && day.day >= 1 && day.day <= std::ssize(days.set.dailyRewards))
+      Fuzz::Require(days.statuses.at(day.day - 1) == day.collectStatus);
+  }
+  for (const auto& milestone : days.set.streakRewards)
+    Fuzz::Require(milestone.collectStatus != CollectStatus::canCollect);
   // Starting again at the same moment finds the same calendar.
   const auto calendar = [](const DailyCalendar& days) {
     return std::tuple(Json::Write(days.set), days.statuses, days.streak, days.startingDate, days.claimDate,

@@ -1,10 +1,15 @@
 // The profile as a start reads it: the file, or the entry that early versions kept in the preferences.
-#include <cstdlib>
+#include <algorithm>
 
 #include "core/storage/FileCRUD.h"
+#include "core/util/Saturating.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "platform/Prefs.h"
+#include "player/profile/LevelStats.h"
 #include "player/profile/PlayerInfoManager.h"
+
+using Fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
@@ -18,13 +23,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     profile.GetStatValue(static_cast<EPlayerStats>(stat), EGameMode::classic);
     profile.GetPlayerTotalStats(static_cast<EPlayerStats>(stat));
   }
+  const ProfileFullData before = profile.GetProfileData();
   // One statistic of each rule; each change saves the whole profile.
   profile.IncreasePlayerStats(EPlayerStats::xp, 1000, EGameMode::classic);
   profile.IncreasePlayerStats(EPlayerStats::coins_won, 500, EGameMode::classic);
   profile.SetPlayerStats(EPlayerStats::best_time, 7, EGameMode::classic);
+
+  // Each rule held, over any careers that the record lacked.
+  const auto& careers = profile.GetProfileData().stats;
+  Require(!careers.empty() && careers.size() >= before.stats.size());
+  const Career old = before.stats.empty() ? Career{} : before.stats.front();
+  const Career& classic = careers.front();
+  for (std::size_t mode = 0; mode < careers.size(); ++mode) {
+    const int xp = mode < before.stats.size() ? before.stats[mode].xp : 0;
+    Require(careers[mode].xp == Saturating::Add(xp, 1000));
+  }
+  Require(classic.coins_won == Saturating::Add(old.coins_won, 500));
+  Require(classic.coins_max_won == std::max(old.coins_max_won, classic.coins_won));
+  Require(classic.best_time == (old.best_time == 0 ? 7 : std::min(old.best_time, 7)));
+  const int level = profile.GetStatValue(EPlayerStats::level, EGameMode::classic);
+  Require(level == LevelStats::GetLevelStats(classic.xp).currentLevel && level >= 1 &&
+          level <= LevelStats::kMaxLevel);
+  // A count that was never below zero is not below zero after the changes.
+  if (!Fuzz::HasNegative(before)) Require(!Fuzz::HasNegative(profile.GetProfileData()));
+
   // The next start reads back what was saved.
-  if (Json::Write(PlayerInfoManager().GetProfileData()) != Json::Write(profile.GetProfileData()))
-    std::abort();
+  Require(Json::Write(PlayerInfoManager().GetProfileData()) == Json::Write(profile.GetProfileData()));
   Fuzz::EndInput();
   return 0;
 }

@@ -1,5 +1,7 @@
 // The saved game as the table reads it at a start: the record, the check that discards an impossible one,
-// and the point where a possible one goes on, which must let the game go on.
+// and the point where a possible one goes on, which must let the game go on. The resumed game, saved again,
+// must resume as the same game at the same point.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/state/TavrinConstants.h"
@@ -14,6 +16,20 @@ namespace {
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// What saving keeps of a record as it was read: the fields that only follow from the others, or that the
+// table never reads, are left out, and so is the order of cards that the table sorts.
+SaveStateMorvath Kept(SaveStateMorvath record, ResumePoint point) {
+  for (auto& player : record.PlayerList) {
+    std::ranges::sort(player.cardList);
+    player.IsActive = player.SaidHand = false;
+    if (player.Index == kHumanSeat) player.BotProfileIndex = 0;
+  }
+  std::ranges::sort(record.AllthrownCardlist);
+  record.PlayerTurn = point.seat;
+  record.NewRoundStarting = record.AllPlayerSaidTheirHandPoints = false;
+  return record;
 }
 
 }  // namespace
@@ -43,8 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(std::ssize(game.scores) <= kScoresPerGame);
     CoinChanges(Totals(game.scores), TavrinConstants::CoinsPerPoint);
-    // What the table saves again reads back as the same game.
-    Require(ParseSaveState(WriteSaveState(*ParseSaveState(text))) == ParseSaveState(text));
+    const auto record = ParseSaveState(text);
+    Require(ParseSaveState(WriteSaveState(*record)) == record);
+    // Saved again as the table saves it, the game resumes at the same point, as the same game.
+    const SaveStateMorvath saved = SaveStateHandlerMorvath::RecordOf(game);
+    Require(Kept(saved, *point) == Kept(*record, *point));
+    Prefs::SetString(TavrinConstants::Key::KEY_GAME_SAVED_DATA, WriteSaveState(saved));
+    GameState resumed;
+    Require(SaveStateHandlerMorvath::LoadSavedMorvathGame(resumed) == point);
+    Require(SaveStateHandlerMorvath::RecordOf(resumed) == saved);
   }
   Fuzz::EndInput();
   return 0;

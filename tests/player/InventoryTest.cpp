@@ -120,4 +120,17 @@ TEST_F(InventoryTest, ASavedRecordOutsideItsItemsCategoryLeavesTheShippedItem) {
   EXPECT_EQ(inventory.GetSelectedItemOfCategory("backcard")->identifier, "backcard_2");
 }
 
+TEST_F(InventoryTest, ASavedFileWithTwoItemsInUseInACategoryKeepsTheFirst) {
+  Prefs::SetInt("reset_inventory", 0);
+  Files::Write(kFile,
+               R"({"Items":[{"identifier":"backcard_1","category":{"identifier":"backcard"},)"
+               R"("EquippedValue":true},{"identifier":"backcard_3","category":{"identifier":"backcard"},)"
+               R"("EquippedValue":true}]})");
+  const InventoryManager inventory = Reloaded();
+  std::string inUse;
+  for (const auto& item : inventory.GetInventoryDataOfTheCategory("backcard"))
+    if (item->IsEquipped()) inUse += item->identifier + " ";
+  EXPECT_EQ(inUse, "backcard_1 ");
+}
+
 }  // namespace

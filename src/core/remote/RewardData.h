@@ -8,6 +8,7 @@
 
 struct ImageData {
   std::string identifier;  // In the image registry.
+  bool operator==(const ImageData&) const = default;
   RECORD_FIELDS(identifier)
 };
 
@@ -15,6 +16,7 @@ struct ItemData {
   std::string title, identifier, detail;
   int is_currency = 1;  // 1: `identifier` names a currency.
   ImageData image;
+  bool operator==(const ItemData&) const = default;
   RECORD_FIELDS(title, identifier, detail, is_currency, image)
 };
 
@@ -22,5 +24,6 @@ struct RewardData {
   int amount = 0;
   std::string itemIdentifier;
   std::optional<ItemData> item;  // Not stored: resolve it from the reward item list after loading.
+  bool operator==(const RewardData&) const = default;
   RECORD_FIELDS(amount, itemIdentifier)
 };

@@ -15,7 +15,9 @@ namespace {
 
 constexpr auto kSavedGameKey = TavrinConstants::Key::KEY_GAME_SAVED_DATA;
 
-SaveStateMorvath ToRecord(const GameState& game) {
+}  // namespace
+
+SaveStateMorvath SaveStateHandlerMorvath::RecordOf(const GameState& game) {
   SaveStateMorvath record;
   for (int index = 0; index < kSeatCount; ++index) {
     const SeatState& seat = game.seats[index];
@@ -38,6 +40,8 @@ SaveStateMorvath ToRecord(const GameState& game) {
   record.EntryFee = TavrinConstants::CoinsPerPoint;
   return record;
 }
+
+namespace {
 
 SeatState SeatFromRecord(const PlayerStateMorvath& player) {
   const bool human = player.Index == kHumanSeat;
@@ -79,7 +83,7 @@ void SaveStateHandlerMorvath::SaveMorvathGame() {
     UserDataManager::IncrementGameStarted();
     ReportTotal("morvath_played", "total_played", EPlayerStats::games_started);
   }
-  Prefs::SetString(kSavedGameKey, WriteSaveState(ToRecord(CurrentGame())));
+  Prefs::SetString(kSavedGameKey, WriteSaveState(RecordOf(CurrentGame())));
 }
 
 void SaveStateHandlerMorvath::ReleaseSaving() {

@@ -18,6 +18,9 @@ class SaveStateHandlerMorvath : public TablePart<SaveStateHandlerMorvath> {
   void HoldSaving() { _held = true; }
   void ReleaseSaving();
 
+  // What saving stores of a game, at the current stake.
+  static SaveStateMorvath RecordOf(const GameState& game);
+
   // Restores the state and the stake. A damaged record is logged and removed, and gives nothing.
   static std::optional<ResumePoint> LoadSavedMorvathGame(GameState& game);
 

@@ -9,6 +9,7 @@
 struct InfoData {
   std::string title, identifier, detail;
   int active = 0;
+  bool operator==(const InfoData&) const = default;
   RECORD_FIELDS(title, identifier, detail, active)
 };
 
@@ -27,6 +28,7 @@ struct AchievementData {
   bool locked = false;  // True until it is completed.
   bool claimed = false;
   UnlockCondition unlockCondition;
+  bool operator==(const AchievementData&) const = default;
   RECORD_FIELDS(achievementName, item, rewards, locked, claimed, unlockCondition)
 };
 

@@ -14,8 +14,11 @@ constexpr auto kResetKey = "reset";
 
 using Records = std::vector<AchievementData>;
 
-Records GetShippedAchievementData() {
-  return Files::AssetExists(kShippedList) ? Json::LoadAsset<Records>(kShippedList) : Records();
+// The shipped list cannot change while the game runs.
+const Records& GetShippedAchievementData() {
+  static const Records shipped =
+      Files::AssetExists(kShippedList) ? Json::LoadAsset<Records>(kShippedList) : Records();
+  return shipped;
 }
 
 Records GetSavedAchievementData() {
@@ -30,7 +33,7 @@ Records GetSavedAchievementData() {
 }  // namespace
 
 void AchievementsManager::Init(bool triggerInformingEvents) {
-  for (auto& shipped : GetShippedAchievementData()) _achievementList.AddOnce(std::move(shipped));
+  for (const auto& shipped : GetShippedAchievementData()) _achievementList.AddOnce(shipped);
   _achievementList.ReplaceOrAddAllAsNew(GetSavedAchievementData());
 
   const bool reset = TakeResetFlag(kResetKey);

@@ -43,7 +43,13 @@ void InventoryManager::MergeSavedInventoryData() {
 void InventoryManager::SetInventoryEquippedItemDefaultIfNotFound() {
   for (const auto& category : _categories) {
     const auto items = GetInventoryDataOfTheCategory(category);
-    if (items.empty() || GetSelectedItemOfCategory(category)) continue;
+    if (items.empty()) continue;
+    // A damaged file may have several in use; the first of them stays.
+    if (const auto selected = GetSelectedItemOfCategory(category)) {
+      for (const auto& item : items)
+        if (item != selected && item->IsEquipped()) item->SetEquipped(false);
+      continue;
+    }
     items.front()->UnlockItem();
     items.front()->SetEquipped(true);
   }

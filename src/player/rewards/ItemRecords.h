@@ -15,5 +15,6 @@ struct UnlockCondition {
   std::string identifier;  // What is counted: the name of a statistic or a currency.
   int valueToUnlock = 0, valueObtained = 0;
   std::string gameMode;  // Empty: any.
+  bool operator==(const UnlockCondition&) const = default;
   RECORD_FIELDS(identifier, valueToUnlock, valueObtained, gameMode)
 };

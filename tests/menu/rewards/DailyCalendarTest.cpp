@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -115,6 +116,27 @@ TEST_F(DailyCalendarTest, AMilestoneIsClaimedOnceInEachCycleHoweverTheSetListsIt
   EXPECT_FALSE(calendar.ClaimMilestone(3));
   Launch(8);
   EXPECT_EQ(Milestones(), "..");
+}
+
+TEST_F(DailyCalendarTest, TwoMilestonesOfOneValueAreEachClaimedOnce) {
+  served = SetOf(7, "a", {3, 3});
+  Play(1, 3);
+  ASSERT_EQ(Milestones(), "RR");
+  EXPECT_TRUE(calendar.ClaimMilestone(3));
+  EXPECT_TRUE(calendar.ClaimMilestone(3));
+  EXPECT_EQ(Milestones(), "CC");
+  EXPECT_FALSE(calendar.ClaimMilestone(3));
+}
+
+TEST_F(DailyCalendarTest, TheRewardOfferedIsTodaysWhereverTheSetListsIt) {
+  served = SetOf(7);
+  std::ranges::reverse(served.dailyRewards);
+  served.dailyRewards.front().day = 0;  // A damaged entry in the first place.
+  Launch(1);
+  Launch(2);
+  ASSERT_NE(calendar.RewardToClaim(now), nullptr);
+  EXPECT_EQ(calendar.RewardToClaim(now)->day, 2);
+  EXPECT_TRUE(calendar.Claim(2, false, now));
 }
 
 TEST_F(DailyCalendarTest, OnlyANewIdRestartsTheCycle) {

@@ -127,15 +127,20 @@ bool DailyCalendar::Claim(int day, bool missed, LocalTime now) {
 }
 
 bool DailyCalendar::ClaimMilestone(int value) {
-  const auto milestone = std::ranges::find(set.streakRewards, value, &ValueRewardData::value);
-  if (milestone == set.streakRewards.end() || milestone->collectStatus != canCollect) return false;
+  // A set may list one value twice; each of them is claimed once.
+  const auto milestone = std::ranges::find_if(set.streakRewards, [value](const ValueRewardData& each) {
+    return each.value == value && each.collectStatus == canCollect;
+  });
+  if (milestone == set.streakRewards.end()) return false;
   milestone->collectStatus = collected;
   return true;
 }
 
 const DailyRewardsData* DailyCalendar::RewardToClaim(LocalTime now) const {
   if (DateOf(now) < DateOf(claimDate) || dayToCollect > std::ssize(set.dailyRewards)) return nullptr;
-  return &set.dailyRewards[dayToCollect - 1];
+  // By its day: a stored or remote set may list its days in any order.
+  const auto today = std::ranges::find(set.dailyRewards, dayToCollect, &DailyRewardsData::day);
+  return today == set.dailyRewards.end() ? nullptr : &*today;
 }
 
 int DailyCalendar::MissedCount() const {
