@@ -4,8 +4,11 @@
 
 #include "platform/graphics/Surface.h"
 
+// Only PNG: a stored picture came from a server, and the decoders of other formats have no business with it.
 Bitmap Png::Load(const std::string& path) {
-  Bitmap bitmap = TakeSurface(IMG_Load(path.c_str()));
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Bitmap bitmap = file && IMG_isPNG(file) ? TakeSurface(IMG_LoadPNG_RW(file)) : Bitmap();
+  if (file) SDL_RWclose(file);
   Premultiply(bitmap);
   return bitmap;
 }

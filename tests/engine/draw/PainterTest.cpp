@@ -147,8 +147,9 @@ TEST_F(PainterTest, AStoredPictureExistsOnlyIfItDecodes) {
   Files::WriteNow("bundles/good", good);
   Files::WriteNow("bundles/cut", good.substr(0, good.size() / 2));
   Files::WriteNow("bundles/signature", "\x89PNG\r\n\x1a\nnothing else");
+  Files::WriteNow("bundles/pnm", "P1\n1 1\n0\n");  // A picture, but not a PNG.
   EXPECT_TRUE(Image::Exists(std::string(kStoredSprite) + "bundles/good"));
-  for (const auto* name : {"bundles/cut", "bundles/signature", "bundles/none", "../good.png"})
+  for (const auto* name : {"bundles/cut", "bundles/signature", "bundles/pnm", "bundles/none", "../good.png"})
     EXPECT_FALSE(Image::Exists(std::string(kStoredSprite) + name)) << name;
   EXPECT_THAT(Console::TakeFaults(), testing::IsEmpty());
 }
