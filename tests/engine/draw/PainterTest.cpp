@@ -148,8 +148,11 @@ TEST_F(PainterTest, AStoredPictureExistsOnlyIfItDecodes) {
   Files::WriteNow("bundles/cut", good.substr(0, good.size() / 2));
   Files::WriteNow("bundles/signature", "\x89PNG\r\n\x1a\nnothing else");
   Files::WriteNow("bundles/pnm", "P1\n1 1\n0\n");  // A picture, but not a PNG.
+  // Its last chunk claims more than the file holds.
+  Files::WriteNow("bundles/overrun", good.substr(0, 33) + std::string("\0\0\3\2tRNS\xff\1\0\0", 12));
   EXPECT_TRUE(Image::Exists(std::string(kStoredSprite) + "bundles/good"));
-  for (const auto* name : {"bundles/cut", "bundles/signature", "bundles/pnm", "bundles/none", "../good.png"})
+  for (const auto* name :
+       {"bundles/cut", "bundles/signature", "bundles/pnm", "bundles/overrun", "bundles/none", "../good.png"})
     EXPECT_FALSE(Image::Exists(std::string(kStoredSprite) + name)) << name;
   EXPECT_THAT(Console::TakeFaults(), testing::IsEmpty());
 }
