@@ -37,10 +37,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   server.Serve("/achievements", std::string(reinterpret_cast<const char*>(data), size));
   RemoteConfigHelper::AchievementsUrl = server.Url("/achievements");
 
+  bool merged = false;
+  auto merging =
+      Achievements::OnAchievementListUpdated.Subscribe([&](const AchievementRefs&) { merged = true; });
   Engine::Get().LoadScene("Download");
   for (int frame = 0; server.Requests().empty() && frame < 10; ++frame) Fuzz::Frames(1);
   Fuzz::Frames(2);  // A request answers within the frame that sends it.
+  merging.Leave();
   if (server.Requests().size() != 1) std::abort();
+  if (!merged) {  // Not a list: nothing of it may have been stored.
+    if (Prefs::HasKey(AchievementsManager::KEY_Achievement_Data_Store)) std::abort();
+    Engine::Get().LoadScene("Empty");
+    Fuzz::Frames(1);
+    Fuzz::EndInput();
+    return 0;
+  }
   std::set<std::string> categories;
   for (const auto& record : Achievements::GetAllAchievementsData())
     categories.insert(record->unlockCondition.identifier);
