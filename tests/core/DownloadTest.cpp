@@ -204,7 +204,7 @@ TEST_F(Download, AListIsKeptOnceItHasArrivedAndAskedForAgainAfterAFailure) {
   EXPECT_EQ(heard, "Oslo wink ");
 }
 
-TEST_F(Download, OnlyADeliveredFileWithoutItsListIsReportedAsNotFound) {
+TEST_F(Download, ADeliveredFileWithoutItsListIsReportedOnceAndHeardByNobody) {
   Publish("tables", R"({"Cities":[{"name":"Oslo"}]})");
   Publish("faces", R"({"EmojiInUse":[{"name":"wink"}]})");
   server.Route("/faces", {.status = 500});
@@ -215,10 +215,12 @@ TEST_F(Download, OnlyADeliveredFileWithoutItsListIsReportedAsNotFound) {
   Recorder log(PrintLog::OnLogMessage);
   Root().Attach<AddressableDownloader>().addressableOfEmoji = "faces";
   Wait(5);
-  EXPECT_EQ(heard, "list none ");
+  EXPECT_EQ(heard, "none ");  // Only the failed fetch of the emoji is heard, and without a list.
+  EXPECT_EQ(std::ranges::count_if(
+                log.seen, [](const auto& line) { return line.find("object not found.") != line.npos; }),
+            1);
   EXPECT_THAT(log.seen, testing::Contains(HasSubstr("Cities object not found.")));
   EXPECT_THAT(log.seen, testing::Contains(HasSubstr("** failed: ")));
-  EXPECT_THAT(log.seen, testing::Each(Not(HasSubstr("Emoji object not found."))));
 }
 
 TEST(AssetList, EntriesOfTheWrongKindGiveWayToTheShippedOnes) {

@@ -79,7 +79,9 @@ void Fuzz::RunToEnd(Sequence sequence) {
 }
 
 LoopbackServer& Fuzz::Server() {
-  if (!server) server.emplace();
+  // On one port: the download client keeps what it learnt of each address, which would grow with each input.
+  static int port = 0;
+  if (!server) port = server.emplace(port).Port();
   return *server;
 }
 

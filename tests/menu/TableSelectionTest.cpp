@@ -1,4 +1,5 @@
 #include "core/download/Sha256.h"
+#include "core/storage/Json.h"
 #include "menu/home/MainSceneUiManager.h"
 #include "menu/tables/GameEntryCityHandler.h"
 #include "platform/VirtualDevice.h"
@@ -14,6 +15,13 @@ class TableSelectionTest : public MenuTest<AppTest> {
   void Enter(int index) {
     ChooseTable(index);
     WaitForScene("Morvath");
+  }
+  void ServeTables(const std::string& list) {
+    server.Serve("/tables.json", list);
+    server.Serve("/catalog.json", R"({"Items": [{"key": "tables", "file": "tables.json", "size": )" +
+                                      std::to_string(list.size()) + R"(, "sha256": ")" + Sha256(list) +
+                                      "\"}]}");
+    settings.insert(1, R"("bundleBaseUrl": ")" + server.Url() + "\",");
   }
 };
 
@@ -103,16 +111,22 @@ TEST_F(TableSelectionTest, OddRemoteListsLeaveEveryTablePlayable) {
 }
 
 TEST_F(TableSelectionTest, ADownloadedListReplacesTheShippedOne) {
-  const std::string list = R"({"CitList": [{"name": "Moon Base", "picture": "../nowhere", "top": "#zz"}]})";
-  server.Serve("/tables.json", list);
-  server.Serve("/catalog.json", R"({"Items": [{"key": "tables", "file": "tables.json", "size": )" +
-                                    std::to_string(list.size()) + R"(, "sha256": ")" + Sha256(list) +
-                                    "\"}]}");
-  settings.insert(1, R"("bundleBaseUrl": ")" + server.Url() + "\",");
+  ServeTables(R"({"CitList": [{"name": "Moon Base", "picture": "../nowhere", "top": "#zz"}]})");
   OpenMenu();
   Shot(dataDir.Path() + "/menu.png");
   EXPECT_TRUE(ShowsText("Practice") && ShowsText("Moon Base"));
   EXPECT_FALSE(Tile(2));
+}
+
+TEST_F(TableSelectionTest, ADeliveredFileWithoutAListKeepsTheScenesTiles) {
+  // A list that arrived would be cut to the one stake per point.
+  remote["game_location"] = R"({"coinsPerPoint": [10]})";
+  ServeTables(R"({"Cities": [{"name": "Moon Base"}]})");
+  OpenMenu();
+  EXPECT_TRUE(ShowsText("Practice"));
+  EXPECT_FALSE(ShowsText("Moon Base"));
+  const auto shipped = Json::LoadAsset<CitiesListScriptableObject>("data/tables.json").CitList;
+  EXPECT_TRUE(Tile(static_cast<int>(shipped.size())));
 }
 
 TEST_F(TableSelectionTest, ReachedTablesUnlockInTurnAndCountOnce) {

@@ -23,10 +23,11 @@ class LoopbackServer {
     std::map<std::string, std::string> headers;  // Names in lower case.
   };
 
-  LoopbackServer();
+  explicit LoopbackServer(int port = 0);  // 0: any free port.
   ~LoopbackServer() { Stop(); }
 
   std::string Url(std::string_view path = "") const;
+  int Port() const { return _port; }
   void Route(const std::string& path, Reply reply);
   void Serve(const std::string& path, std::string body) { Route(path, {.body = std::move(body)}); }
   std::vector<Request> Requests() const;

@@ -7,7 +7,7 @@ namespace {
 
 using Entries = std::vector<JsonText>;
 
-// A list's file. One without its list is refused, so that the shipped file takes its place.
+// A list's file.
 struct CitiesFile {
   std::optional<Entries> CitList;
   RECORD_FIELDS(CitList)
@@ -47,16 +47,15 @@ void AddressableDownloader::Download(List& list, const std::string& key, Callbac
   if (kept || std::exchange(list.downloading, true)) return completed();
 
   const auto hasList = [](const BundleAsset& asset) { return ReadEntries<File>(asset).has_value(); };
-  const auto delivered = [&list, hasList](const BundleAsset& asset) {
-    if (hasList(asset)) return true;
-    PrintLog::Log("{} object not found.", list.name);
-    return false;
-  };
+  // The delivered file is the answer: one without its list is not replaced by the shipped one, and nobody
+  // hears of it, so the listeners keep what they show.
   const auto loaded = [&list, completed, hasList](const BundleAsset& asset) {
     completed();
     list.downloading = false;
+    const auto entries = ReadEntries<File>(asset);
+    if (!entries) return PrintLog::Log("{} object not found.", list.name);
     const auto shipped = AssetBundles("").Load(asset.key, hasList);
-    list.kept = {*ReadEntries<File>(asset), shipped ? *ReadEntries<File>(*shipped) : Entries{}};
+    list.kept = {*entries, shipped ? *ReadEntries<File>(*shipped) : Entries{}};
     list.event.Raise(&list.kept);
   };
   const auto failed = [&list, completed](const std::string& message) {
@@ -65,8 +64,7 @@ void AddressableDownloader::Download(List& list, const std::string& key, Callbac
     PrintLog::Log("** failed: {}", message);
     list.event.Raise(nullptr);
   };
-  Run(AddressableTavrin::Helper().LoadAddressableItem(key, delivered, WhileAlive(loaded),
-                                                      WhileAlive(failed)));
+  Run(AddressableTavrin::Helper().LoadAddressableItem(key, {}, WhileAlive(loaded), WhileAlive(failed)));
 }
 
 void AddressableDownloader::ReleaseCityFromMemory() const {

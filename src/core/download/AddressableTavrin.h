@@ -44,6 +44,8 @@ class AddressableTavrin {
   static void RemoveAllListenerAndOperations();
 
   static AddressableHelper& Helper();
+  // Drops the loader and all that it knows, as a new run of the game would. No load may be under way.
+  static void Forget() { _addressableHelper.reset(); }
 
  private:
   template <class T>

@@ -36,7 +36,11 @@ Bitmap Load(const Sprite& sprite) {
 
 }  // namespace
 
-bool Sprites::Exists(const Sprite& sprite) { return IsEmoji(sprite) || !PathOf(sprite).empty(); }
+// A stored picture came from a server, so it counts only once it decodes.
+bool Sprites::Exists(const Sprite& sprite) {
+  if (sprite.starts_with(kStoredSprite)) return !PathOf(sprite).empty() && Source(sprite).Size() != Vec2{};
+  return IsEmoji(sprite) || !PathOf(sprite).empty();
+}
 
 Vec2 Sprites::PixelSize(const Sprite& sprite) {
   static std::unordered_map<Sprite, Vec2> sizes;

@@ -2,10 +2,46 @@
 
 #include <SDL_image.h>
 
-#include "platform/graphics/Surface.h"
+#include <cstdint>
+#include <string_view>
 
+#include "platform/graphics/Surface.h"
+#include "platform/storage/Disk.h"
+
+namespace {
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+// Its chunks lie inside the file up to the last one. The image library reads on past the end of a file that
+// was cut short, without end.
+bool IsWhole(std::string_view png) {
+  if (!png.starts_with(kSignature)) return false;
+  for (std::size_t at = kSignature.size(); png.size() - at >= 12;) {
+    const std::uint32_t length = BigEndian(png, at);
+    if (length > png.size() - at - 12) return false;
+    const std::string_view type = png.substr(at + 4, 4);
+    if (at == kSignature.size() && type != "IHDR") return false;
+    if (type == "IEND") return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Only PNG: a stored picture came from a server, and the decoders of other formats have no business with it.
 Bitmap Png::Load(const std::string& path) {
-  Bitmap bitmap = TakeSurface(IMG_Load(path.c_str()));
+  const auto content = Disk::Read(path);
+  if (!content || content->size() > INT32_MAX || !IsWhole(*content)) return {};
+  SDL_RWops* file = SDL_RWFromConstMem(content->data(), static_cast<int>(content->size()));
+  Bitmap bitmap = TakeSurface(file ? IMG_LoadPNG_RW(file) : nullptr);
+  if (file) SDL_RWclose(file);
   Premultiply(bitmap);
   return bitmap;
 }

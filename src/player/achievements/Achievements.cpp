@@ -8,8 +8,9 @@
 namespace Achievements {
 namespace {
 
+std::optional<AchievementsManager> manager;
+
 AchievementsManager& Manager() {
-  static std::optional<AchievementsManager> manager;
   if (manager) return *manager;
 
   manager.emplace();
@@ -26,6 +27,8 @@ AchievementsManager& Manager() {
 }  // namespace
 
 void Init() { Manager(); }
+
+void Forget() { manager.reset(); }
 
 void RemoveAllListeners() {
   OnAchievementListUpdated.Clear();

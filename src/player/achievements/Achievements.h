@@ -14,6 +14,8 @@ inline Event<const std::string&, const AchievementRefs&> OnAchievementCompleted;
 
 void Init();
 void RemoveAllListeners();
+// Drops the loaded store, as a new run of the game would; the next use loads it again.
+void Forget();
 
 const AchievementRefs& GetAllAchievementsData();
 bool HasUnclaimed();

@@ -9,6 +9,7 @@
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/time/Time.h"
 #include "platform/Console.h"
+#include "platform/Files.h"
 #include "platform/graphics/Png.h"
 #include "support/EngineTest.h"
 
@@ -137,6 +138,23 @@ TEST_F(PainterTest, MissingSpriteIsOneFault) {
   EXPECT_THAT(Console::TakeFaults(), testing::ElementsAre(testing::HasSubstr("icons/nothing")));
   EXPECT_FALSE(Image::Exists("icons/nothing"));
   EXPECT_TRUE(Image::Exists("icons/coin") && Image::Exists("🦊"));
+}
+
+TEST_F(PainterTest, AStoredPictureExistsOnlyIfItDecodes) {
+  Bitmap picture(4, 4);
+  ASSERT_TRUE(Png::Save(picture, dataDir.PathOf("good.png")));
+  const auto good = Files::ReadExternal(dataDir.PathOf("good.png")).value();
+  Files::WriteNow("bundles/good", good);
+  Files::WriteNow("bundles/cut", good.substr(0, good.size() / 2));
+  Files::WriteNow("bundles/signature", "\x89PNG\r\n\x1a\nnothing else");
+  Files::WriteNow("bundles/pnm", "P1\n1 1\n0\n");  // A picture, but not a PNG.
+  // Its last chunk claims more than the file holds.
+  Files::WriteNow("bundles/overrun", good.substr(0, 33) + std::string("\0\0\3\2tRNS\xff\1\0\0", 12));
+  EXPECT_TRUE(Image::Exists(std::string(kStoredSprite) + "bundles/good"));
+  for (const auto* name :
+       {"bundles/cut", "bundles/signature", "bundles/pnm", "bundles/overrun", "bundles/none", "../good.png"})
+    EXPECT_FALSE(Image::Exists(std::string(kStoredSprite) + name)) << name;
+  EXPECT_THAT(Console::TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(PainterTest, SharpensOnceAfterAScaleChangeAndThenRests) {

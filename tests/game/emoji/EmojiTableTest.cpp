@@ -27,8 +27,8 @@ class EmojiTableTest : public TableTest<AppTest> {
     return (found->CanvasPosition() - PlayerAt(seat).GetNode().CanvasPosition()).Length();
   }
 
-  void ServeList(const std::string& entries) {
-    const std::string list = R"({"EmojiInUse":[)" + entries + "]}";
+  void ServeList(const std::string& entries) { ServeFile(R"({"EmojiInUse":[)" + entries + "]}"); }
+  void ServeFile(const std::string& list) {
     server.Serve("/emoji.json", list);
     server.Serve("/catalog.json", R"({"Items":[{"key":"emoji","file":"emoji.json","size":)" +
                                       std::to_string(list.size()) + R"(,"sha256":")" + Sha256(list) +
@@ -138,6 +138,13 @@ TEST_F(EmojiTableTest, AnAbsurdListLeavesThePickerUsable) {
 
 TEST_F(EmojiTableTest, AnEmptyListShowsNoButtons) {
   ServeList("");
+  SitDown();
+  WaitUntil(ScriptedPlayer::IsAskedToThrow);
+  EXPECT_FALSE(Has("EmojiButton_1"));
+}
+
+TEST_F(EmojiTableTest, AFileWithoutAListLeavesTheTableWithoutEmoji) {
+  ServeFile(R"({"Emoji":[{"emojiID":"wink","emojiPreviewImage":"😉"}]})");
   SitDown();
   WaitUntil(ScriptedPlayer::IsAskedToThrow);
   EXPECT_FALSE(Has("EmojiButton_1"));
