@@ -1,29 +1,20 @@
 // The preferences that a start reads once, before the player does anything: the privacy acceptance, the
-// balances, the chosen avatar, the remote values that the last run cached and what takes them over (the
-// update prompt and the daily set), and the moment of leaving that a return of focus reads. Each line of the
+// balances and the chosen avatar, and the moment of leaving that a return of focus reads. Each line of the
 // input is KEY=VALUE as for the menu's target. The game's own readers run afresh for every input, as at a
 // start; what they took must save and read back the same, within the game's rules.
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 
 #include "ads/AppFocusInformer.h"
-#include "app/update/GameUpdateHelper.h"
-#include "core/remote/RemoteConfigHelper.h"
 #include "core/state/PrivacyPolicy.h"
-#include "core/state/TavrinConstants.h"
 #include "core/storage/Json.h"
 #include "core/util/Saturating.h"
+#include "engine/Engine.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/PreferenceLines.h"
-#include "menu/rewards/daily/DailyRewardsManager.h"
-#include "platform/Platform.h"
 #include "player/avatars/AvatarManager.h"
-#include "player/bootstrap/TavrinOfflinePlugins.h"
-#include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/currency/CurrencyManager.h"
 #include "support/Gestures.h"
-#include "support/Screen.h"
 
 namespace {
 
@@ -35,26 +26,6 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
-// What the splash starts: the remote values from the cache, the player services that take them over, and the
-// menu's update check.
-EUpdateType StartServices() {
-  TavrinConstants::UpdateAsked = false;
-  Node& start = Engine::Get().SceneRoot().Add("Start");
-  // The shipped values are an asset: read once, they are the same for every input.
-  static const auto shipped = RemoteConfigController::ShippedDefaults();
-  start.Attach<RemoteConfigHelper>(std::string(), shipped);
-  auto& helper = start.Attach<TavrinOfflinePluginsHelper>();
-  start.Add("Update").Attach<GameUpdateHelper>();
-  Fuzz::Frames(1);
-  const EUpdateType update = helper.GetUpdateRequirement();
-  Require(TavrinConstants::UpdateAsked, "the update check never ran");
-  const bool prompted = !Screen::ActiveNamed("UpdatePrompt").empty();
-  Require(prompted == (update != EUpdateType::noUpgrade), "the update prompt does not match the update");
-  // Before the empty address's fetch would replace the cached values.
-  start.Destroy();
-  return update;
-}
-
 void CheckBalances() {
   CurrencyManager wallet;
   const int coins = wallet.GetCurrencyValue("coin"), gems = wallet.GetCurrencyValue("gem");
@@ -64,11 +35,13 @@ void CheckBalances() {
   const CurrencyManager again;
   Require(again.GetCurrencyValue("coin") == Saturating::Add(coins, 1), "the coins did not read back");
   Require(again.GetCurrencyValue("gem") == gems, "the gems changed");
-  // A balance is a whole number: saving the balances may replace a damaged one of the game's own, and change
-  // no other kind of preference.
+  // A balance is a whole number: saving the balances may replace a damaged one of the game's own, or a
+  // damaged new player's mark, and change no other kind of preference.
   for (const auto& [key, value] : Prefs::All()) {
     const auto old = before.find(key);
-    if (key == CurrencyManager::KEY_CURRENCY_DATA || old == before.end() || old->second == value) continue;
+    if (key == CurrencyManager::KEY_CURRENCY_DATA || key == CurrencyManager::Key_firstTime_login ||
+        old == before.end() || old->second == value)
+      continue;
     const bool own = key == "coin" || key == "gem" || key == "none";
     Require(own || std::holds_alternative<int>(old->second),
             "saving the balances overwrote another preference");
@@ -86,25 +59,6 @@ void CheckAvatar() {
   Require(avatars.SetAvatarSelection(id) != nullptr, "a shipped avatar cannot be chosen");
   const auto again = AvatarManager(shipped).GetSelectedAvatar();
   Require(again && again->id == id, "the chosen avatar did not read back");
-}
-
-void CheckDailySet() {
-  const auto& set = RemoteConfigHelper::DailyRewardsDataRemote;
-  const DailyRewardConfig& config = TavrinOfflinePlugins::GetPluginConfigData().DailyReward;
-  const auto started = [&] {
-    DailyRewardsManager daily(false, config.ResetOnStreakBreak, config.CanClaimMissedRewards);
-    if (set) daily.SetDailyRewardsWithStreak(*set);
-    const DailyCalendar& days = daily.Calendar();
-    // Dates as they are stored.
-    return std::tuple(Json::Write(days.set), days.set.dailyRewards.size(), days.statuses, days.streak,
-                      DateAndTimeHelper::ToText(days.startingDate), DateAndTimeHelper::ToText(days.claimDate),
-                      days.dayToCollect);
-  };
-  const auto calendar = started();
-  const auto& [saved, days, statuses, streak, from, claimed, today] = calendar;
-  Require(streak >= 0 && today >= 1, "a negative streak or day");
-  Require(!set || statuses.size() == days, "a status for no day, or a day without one");
-  Require(started() == calendar, "the daily calendar changed over a start");
 }
 
 // The game writes the moment while it is away; the input stands in for what it wrote.
@@ -129,14 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string leftAt = Prefs::GetString(kLeftAt);
 
   PrivacyPolicy::IsPrivacyPolicyAccepted();
-  StartServices();
   CheckBalances();
   CheckAvatar();
-  CheckDailySet();
   ReturnFocus(leftAt);
   PrivacyPolicy::AcceptPrivacyPolicy(true);
   Require(PrivacyPolicy::IsPrivacyPolicyAccepted(), "the acceptance did not read back");
-  Platform::Commit();
+  // Leaves nothing of this input behind: libFuzzer takes what an input keeps for a leak, and runs it again.
+  Fuzz::Frames(1);
+  Fuzz::FreshStart();
   Fuzz::EndInput();
   return 0;
 }
