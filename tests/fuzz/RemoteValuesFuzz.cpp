@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   remote->FetchRemoteConfig();
   Require(GameHost::WaitUntil([&] { return updated; }, 5), "the remote values were never applied");
   subscription.Leave();
+  server.ForgetRequests();
   Fuzz::Frames(2);
 
   // A start reads the cache over the shipped values; an inactive node keeps it from fetching.

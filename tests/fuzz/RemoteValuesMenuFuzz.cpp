@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   remote->FetchRemoteConfig();
   const bool answered = GameHost::WaitUntil([&] { return updated; }, 5);
   subscription.Leave();
+  server.ForgetRequests();
   if (!answered) {
     std::fprintf(stderr, "the remote values were never applied\n");
     std::abort();

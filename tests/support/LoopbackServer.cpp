@@ -72,6 +72,11 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   return _requests;
 }
 
+void LoopbackServer::ForgetRequests() {
+  const std::lock_guard lock(_mutex);
+  _requests.clear();
+}
+
 void LoopbackServer::Stop() {
   if (_stopped.exchange(true)) return;
   shutdown(_socket, SHUT_RDWR);
