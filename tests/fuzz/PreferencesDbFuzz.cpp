@@ -66,17 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const PlatformOptions options{.dataDir = dir, .headless = true, .seed = 1};
   Database::Rows preferences, unplaced;
+  bool keptAside;
   {
     const Platform platform(options);
     const Store& store = Store::Get();
-    if (Disk::Exists(path + ".damaged")) {
+    keptAside = Disk::Exists(path + ".damaged");
+    if (keptAside) {
       Require(Disk::Read(path + ".damaged") == std::string(file), "the damaged file was changed");
       Require(store.journal.rows.empty(), "a damaged file's journal was taken");
     } else {
       Require(journal.has_value(), "a file that cannot be read was taken");
       for (const auto& [name, content] : *journal) {
         const auto* text = std::get_if<std::string>(&content);
-        if (!text || !Disk::IsPlainName(name) || store.journal.Find(name)) continue;
+        // The store's own files are never replaced.
+        const bool own = name == "preferences.db" || name == "preferences.db-wal" ||
+                         name == "preferences.db-shm" || name == "lock";
+        if (!text || !Disk::IsPlainName(name) || own || store.journal.Find(name)) continue;
         Require(Files::Read(name) == *text, "a file of the journal was not put in place");
       }
       for (const auto& [name, content] : store.journal.rows) {
@@ -95,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     const Platform platform(options);
-    Require(!Disk::Exists(path + ".damaged2"), "the store kept its own file aside");
+    Require(!Disk::Exists(path + (keptAside ? ".damaged2" : ".damaged")), "the store lost its own file");
     Require(Prefs::All() == preferences, "the preferences changed over a start");
     Require(Store::Get().journal.rows == unplaced, "the journal changed over a start");
     Require(Files::Read("fuzz.txt") == "written", "a written file was lost");

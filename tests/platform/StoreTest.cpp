@@ -179,6 +179,21 @@ TEST_F(StoreTest, AFileThatCannotBePlacedArrivesAtTheNextStart) {
   ExpectFrame(1);
 }
 
+TEST_F(StoreTest, AJournalNeverReplacesTheStoresOwnFiles) {
+  Start();
+  StoreFrame(1);
+  // Rows that only a damaged file holds.
+  for (const char* name : {"preferences.db", "preferences.db-wal", "lock"})
+    Store::Get().journal.Set(name, "not a database");
+  Platform::Commit();
+  EXPECT_TRUE(Store::Get().journal.rows.empty());
+  Start();
+  ExpectFrame(1);
+  EXPECT_FALSE(dir.Has("preferences.db.damaged"));
+  EXPECT_EQ(dir.Read("lock"), "");
+  EXPECT_THROW(Platform({.dataDir = dir.Path(), .headless = true}), StartError);
+}
+
 TEST_F(StoreTest, RefusesADirectoryThatIsInUseOrUnusable) {
   Start();
   EXPECT_THROW(Platform({.dataDir = dir.Path(), .headless = true}), StartError);

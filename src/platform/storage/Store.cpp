@@ -11,12 +11,20 @@ namespace {
 
 Store* current = nullptr;
 
+// Only a damaged file holds rows for these, and placing one would lose the store or open the directory to
+// a second game.
+bool IsStoresOwn(std::string_view name) {
+  return name == "preferences.db" || name == "preferences.db-wal" || name == "preferences.db-shm" ||
+         name == "lock";
+}
+
 // Gives back the rows that need not stay in the journal.
 Database::Rows PlaceFiles(const DataDirectory& directory, Database::Rows files) {
   std::erase_if(files, [&](const auto& row) {
     const auto& [name, value] = row;
     const auto* content = std::get_if<std::string>(&value);
-    return content && Disk::IsPlainName(name) && !Disk::Replace(directory.PathOf(name), *content);
+    return content && Disk::IsPlainName(name) && !IsStoresOwn(name) &&
+           !Disk::Replace(directory.PathOf(name), *content);
   });
   return files;
 }
