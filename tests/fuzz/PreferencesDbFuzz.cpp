@@ -1,7 +1,8 @@
 // The preference store as a start opens it: the input is preferences.db and, after a record separator, its
 // write-ahead log. A database holds that byte anywhere, so only one that starts a log's header cuts. Either
-// the store reads it, or it keeps the file aside untouched and starts without it. What it read, and what is
-// changed after, reads back the same at the next start; the files left in its journal are put in place.
+// the store reads it, or it keeps the file aside untouched and starts with what it could read of it. What it
+// read, and what is changed after, reads back the same at the next start; the files left in its journal are
+// put in place.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keptAside = Disk::Exists(path + ".damaged");
     if (keptAside) {
       Require(Disk::Read(path + ".damaged") == std::string(file), "the damaged file was changed");
-      Require(store.journal.rows.empty(), "a damaged file's journal was taken");
+      // One that could only be read gives what it held to the new file.
+      for (const auto& [name, content] : store.journal.rows)
+        Require(journal && journal->contains(name) && journal->at(name) == content,
+                "a damaged file's journal was taken");
     } else {
       Require(journal.has_value(), "a file that cannot be read was taken");
       for (const auto& [name, content] : *journal) {

@@ -138,6 +138,21 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
   }
 }
 
+TEST_F(StoreTest, AStoreThatCanOnlyBeReadIsKeptAsideAndItsValuesStay) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  std::string file = dir.Read("preferences.db");
+  file[18] = 3;  // The writer's format version: a later one than this SQLite may write.
+  dir.Write("preferences.db", file);
+  Start();
+  ExpectFrame(1);
+  StoreFrame(2);
+  Start();
+  ExpectFrame(2);
+  EXPECT_EQ(dir.Read("preferences.db.damaged"), file);
+}
+
 TEST_F(StoreTest, OnAFullDiskPlayGoesOnAndTheNextChangeStoresEverything) {
   Start();
   StoreFrame(1);

@@ -82,6 +82,8 @@ void Database::Tidy() {
   TryExecute(kStartLog);
 }
 
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection.get(), "main") == 1; }
+
 Database::Rows Database::Load(Table table) {
   Rows rows;
   const auto select = Prepare(fmt::format("SELECT key, value FROM {}", kTableNames[table]));

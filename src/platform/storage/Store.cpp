@@ -93,12 +93,15 @@ void Store::Load() {
     _database.emplace(_path);
     preferences.rows = _database->Load(Database::Preferences);
     journal.rows = _database->Load(Database::Journal);
+    // Every commit would fail, and play would go on unsaved for good; what it holds moves to a new file.
+    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", false);
   } catch (const Database::Error& error) {
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
     if (error.cannotWrite) return;
     for (const char* suffix : {"", "-wal"}) Disk::MoveAside(_path + suffix);
-    for (const auto& [key, value] : preferences.rows) preferences.unsaved.insert(key);
+    for (Table* table : {&preferences, &journal})
+      for (const auto& [key, value] : table->rows) table->unsaved.insert(key);
   }
 }
 
