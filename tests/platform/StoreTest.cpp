@@ -121,10 +121,13 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
   StoreFrame(1);
   platform.reset();
   const std::string sound = dir.Read("preferences.db");
+  std::string older = sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff');
+  older[18] = older[19] = 1;  // Of the kind that keeps no write-ahead log.
   const std::pair<const char*, std::string> cases[] = {
       {"preferences.db.damaged", "this is not a database"},
       {"preferences.db.damaged2", sound.substr(0, sound.size() / 2)},
       {"preferences.db.damaged3", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')},
+      {"preferences.db.damaged4", older},
   };
   for (const auto& [aside, damaged] : cases) {
     dir.Write("preferences.db", damaged);
