@@ -48,6 +48,11 @@ LoopbackServer& GameHost::Start() {
     Prefs::SetFloat(Constant::MorvathGameSpeed, 2.2f);
     Platform::Commit();
   }
+  // The remote values may name any address. Requests for another host go to the loopback server as a proxy,
+  // which refuses them, so that nothing leaves the machine.
+  for (const char* name : {"http_proxy", "https_proxy", "ALL_PROXY"})
+    setenv(name, host->server.Url().c_str(), 1);
+  for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
   host->server.Serve("/config", "{}");
   host->settingsDir.Write("settings.json", R"({"remoteConfigUrl": ")" + host->server.Url("/config") + "\"}");
   host->driver.emplace(std::vector<std::string>{"--data-dir", host->dataDir.Path(), "--settings",

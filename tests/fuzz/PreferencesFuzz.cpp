@@ -1,41 +1,96 @@
-// The preferences as the game reads them: each line of the input is KEY=VALUE, a whole number or a number
-// unless KEY ends in :s, which keeps VALUE as text. The menu is built afresh over them, its reward panels
-// open, and a game is played at the table.
-#include "core/format/Text.h"
-#include "core/state/TavrinConstants.h"
+// The preferences that a start reads once, before the player does anything: the privacy acceptance, the
+// balances and the chosen avatar, and the moment of leaving that a return of focus reads. Each line of the
+// input is KEY=VALUE as for the menu's target. The game's own readers run afresh for every input, as at a
+// start; what they took must save and read back the same, within the game's rules.
+#include <cstdio>
+#include <cstdlib>
+
+#include "ads/AppFocusInformer.h"
+#include "core/state/PrivacyPolicy.h"
+#include "core/storage/Json.h"
+#include "core/util/Saturating.h"
+#include "engine/Engine.h"
 #include "fuzz/FuzzHost.h"
-#include "fuzz/GameHost.h"
-#include "platform/Prefs.h"
+#include "fuzz/PreferenceLines.h"
+#include "player/avatars/AvatarManager.h"
+#include "player/currency/CurrencyManager.h"
+#include "support/Gestures.h"
 
 namespace {
 
-void Store(std::string_view line) {
-  const auto equals = line.find('=');
-  if (equals == line.npos) return;
-  std::string_view key = line.substr(0, equals), value = line.substr(equals + 1);
-  if (key.ends_with(":s")) return Prefs::SetString(key.substr(0, key.size() - 2), value);
-  if (const auto number = Text::Parse<int>(value)) return Prefs::SetInt(key, *number);
-  if (const auto number = Text::Parse<float>(value)) return Prefs::SetFloat(key, *number);
-  Prefs::SetString(key, value);
+constexpr auto kLeftAt = "Key_last_disconnect_time";  // AppFocusInformer's own.
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+void CheckBalances() {
+  CurrencyManager wallet;
+  const int coins = wallet.GetCurrencyValue("coin"), gems = wallet.GetCurrencyValue("gem");
+  Require(coins >= 0 && gems >= 0 && wallet.GetCurrencyValue("coin", true) >= 0, "a negative balance");
+  const auto before = Prefs::All();
+  wallet.IncreaseCurrency("coin", 1);
+  const CurrencyManager again;
+  Require(again.GetCurrencyValue("coin") == Saturating::Add(coins, 1), "the coins did not read back");
+  Require(again.GetCurrencyValue("gem") == gems, "the gems changed");
+  // A balance is a whole number: saving the balances may replace a damaged one of the game's own, or a
+  // damaged new player's mark, and change no other kind of preference.
+  for (const auto& [key, value] : Prefs::All()) {
+    const auto old = before.find(key);
+    if (key == CurrencyManager::KEY_CURRENCY_DATA || key == CurrencyManager::Key_firstTime_login ||
+        old == before.end() || old->second == value)
+      continue;
+    const bool own = key == "coin" || key == "gem" || key == "none";
+    Require(own || std::holds_alternative<int>(old->second),
+            "saving the balances overwrote another preference");
+  }
+}
+
+void CheckAvatar() {
+  static const auto shipped = Json::LoadAsset<AvatarDataListObj>("data/avatars.json");
+  AvatarManager avatars(shipped);
+  int selected = 0;
+  for (const auto& avatar : avatars.GetAvatarDataList()) selected += static_cast<bool>(avatar->IsSelected);
+  Require(selected <= 1, "more than one avatar is in use");
+  const auto chosen = avatars.GetSelectedAvatar();
+  const auto id = chosen ? chosen->id : avatars.GetAvatarDataList().front()->id;
+  Require(avatars.SetAvatarSelection(id) != nullptr, "a shipped avatar cannot be chosen");
+  const auto again = AvatarManager(shipped).GetSelectedAvatar();
+  Require(again && again->id == id, "the chosen avatar did not read back");
+}
+
+// The game writes the moment while it is away; the input stands in for what it wrote.
+void ReturnFocus(const std::string& leftAt) {
+  Node& node = Engine::Get().SceneRoot().Add("Focus");
+  node.Attach<AppFocusInformer>();
+  Fuzz::Frames(1);
+  Require(!Prefs::HasKey(kLeftAt), "a moment of leaving outlived the start");
+  Gestures::SetFocus(false);
+  Require(Prefs::HasKey(kLeftAt), "leaving was not noted");
+  if (!leftAt.empty()) Prefs::SetString(kLeftAt, leftAt);
+  Gestures::SetFocus(true);
+  Require(!Prefs::HasKey(kLeftAt), "the moment of leaving outlived the return");
+  node.Destroy();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  GameHost::Start();
-  GameHost::RestorePreferences();
-  std::string_view lines(reinterpret_cast<const char*>(data), size);
-  while (!lines.empty()) {
-    const auto end = lines.find('\n');
-    Store(lines.substr(0, end));
-    lines.remove_prefix(end == lines.npos ? lines.size() : end + 1);
-  }
+  Fuzz::FreshStart();
+  Fuzz::StorePreferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string leftAt = Prefs::GetString(kLeftAt);
 
-  GameHost::Reload(TavrinConstants::SceneNames::MAIN_SCENE, 2);
-  GameHost::Visit("BtnSpinWheel", {"FreeSpinButton", "CollectButton"});
-  GameHost::Visit("FreeRewardOpenButton", {"BtnFreeReward", "CollectButton"});
-  GameHost::Visit("BtnDailyRewards", {"BtnClaim", "CollectButton"});
-  GameHost::Reload(TavrinConstants::SceneNames::GAME_SCENE, 6);
+  PrivacyPolicy::IsPrivacyPolicyAccepted();
+  CheckBalances();
+  CheckAvatar();
+  ReturnFocus(leftAt);
+  PrivacyPolicy::AcceptPrivacyPolicy(true);
+  Require(PrivacyPolicy::IsPrivacyPolicyAccepted(), "the acceptance did not read back");
+  // Leaves nothing of this input behind: libFuzzer takes what an input keeps for a leak, and runs it again.
+  Fuzz::Frames(1);
+  Fuzz::FreshStart();
   Fuzz::EndInput();
   return 0;
 }

@@ -1,37 +1,55 @@
 // The remote values as a server sends them, while the menu shows: every record among them is taken over by
-// the features that listen, then read again as the menu is built afresh and its reward panels open.
+// the features that listen. What was taken is cached, so the next start reads the same values.
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/remote/RemoteConfigController.h"
-#include "core/state/TavrinConstants.h"
 #include "core/storage/Json.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/GameHost.h"
+#include "player/currency/CurrencyManager.h"
+
+namespace {
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto& server = GameHost::Start();
   GameHost::RestorePreferences();
+  auto* remote = RemoteConfigController::GetInstance();
+  remote->CheckAndAssignRemoteData();  // The last input's values go with its preferences.
   const std::string document(reinterpret_cast<const char*>(data), size);
   // Any other answer is logged and changes nothing.
-  if (!Json::Parse<std::map<std::string, JsonText>>(document)) return 0;
+  const auto values = Json::Parse<std::map<std::string, JsonText>>(document);
+  if (!values) return 0;
 
   server.Serve("/config", document);
-  auto* remote = RemoteConfigController::GetInstance();
   bool updated = false;
   auto subscription = remote->OnRemoteConfigUpdated.Subscribe([&] { updated = true; });
   remote->FetchRemoteConfig();
-  const bool answered = GameHost::WaitUntil([&] { return updated; }, 5);
+  Require(GameHost::WaitUntil([&] { return updated; }, 5), "the remote values were never applied");
   subscription.Leave();
-  if (!answered) {
-    std::fprintf(stderr, "the remote values were never applied\n");
-    std::abort();
-  }
+  server.ForgetRequests();
+  Fuzz::Frames(2);
 
-  GameHost::Reload(TavrinConstants::SceneNames::MAIN_SCENE, 2);
-  GameHost::Visit("BtnSpinWheel", {"FreeSpinButton", "CollectButton"});
-  GameHost::Visit("FreeRewardOpenButton", {"BtnFreeReward", "CollectButton"});
-  GameHost::Visit("BtnDailyRewards", {"BtnClaim", "CollectButton"});
+  // A start reads the cache over the shipped values; an inactive node keeps it from fetching.
+  static const auto shipped = RemoteConfigController::ShippedDefaults();
+  Node& node = Engine::Get().SceneRoot().Add("NextStart");
+  node.SetActive(false);
+  auto& next = node.Attach<RemoteConfigController>(std::string(), shipped);
+  next.CheckAndAssignRemoteData();
+  for (const auto& [key, value] : *values)
+    Require(next.FetchValue(key) == remote->FetchValue(key), "a value taken is not the one cached");
+  node.Destroy();
+
+  const CurrencyManager wallet;
+  Require(wallet.GetCurrencyValue("coin") >= 0 && wallet.GetCurrencyValue("gem") >= 0, "a negative balance");
   Fuzz::EndInput();
   return 0;
 }

@@ -121,10 +121,13 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
   StoreFrame(1);
   platform.reset();
   const std::string sound = dir.Read("preferences.db");
+  std::string older = sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff');
+  older[18] = older[19] = 1;  // Of the kind that keeps no write-ahead log.
   const std::pair<const char*, std::string> cases[] = {
       {"preferences.db.damaged", "this is not a database"},
       {"preferences.db.damaged2", sound.substr(0, sound.size() / 2)},
       {"preferences.db.damaged3", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')},
+      {"preferences.db.damaged4", older},
   };
   for (const auto& [aside, damaged] : cases) {
     dir.Write("preferences.db", damaged);
@@ -136,6 +139,21 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
     ExpectFrame(2);
     platform.reset();
   }
+}
+
+TEST_F(StoreTest, AStoreThatCanOnlyBeReadIsKeptAsideAndItsValuesStay) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  std::string file = dir.Read("preferences.db");
+  file[18] = 3;  // The writer's format version: a later one than this SQLite may write.
+  dir.Write("preferences.db", file);
+  Start();
+  ExpectFrame(1);
+  StoreFrame(2);
+  Start();
+  ExpectFrame(2);
+  EXPECT_EQ(dir.Read("preferences.db.damaged"), file);
 }
 
 TEST_F(StoreTest, OnAFullDiskPlayGoesOnAndTheNextChangeStoresEverything) {
@@ -177,6 +195,21 @@ TEST_F(StoreTest, AFileThatCannotBePlacedArrivesAtTheNextStart) {
   std::filesystem::remove(dir.PathOf("a.txt.new"));
   Start();
   ExpectFrame(1);
+}
+
+TEST_F(StoreTest, AJournalNeverReplacesTheStoresOwnFiles) {
+  Start();
+  StoreFrame(1);
+  // Rows that only a damaged file holds.
+  for (const char* name : {"preferences.db", "preferences.db-wal", "lock"})
+    Store::Get().journal.Set(name, "not a database");
+  Platform::Commit();
+  EXPECT_TRUE(Store::Get().journal.rows.empty());
+  Start();
+  ExpectFrame(1);
+  EXPECT_FALSE(dir.Has("preferences.db.damaged"));
+  EXPECT_EQ(dir.Read("lock"), "");
+  EXPECT_THROW(Platform({.dataDir = dir.Path(), .headless = true}), StartError);
 }
 
 TEST_F(StoreTest, RefusesADirectoryThatIsInUseOrUnusable) {

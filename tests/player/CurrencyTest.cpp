@@ -49,6 +49,19 @@ TEST_F(CurrencyTest, ADamagedListOfNamesLosesNoCoin) {
   }
 }
 
+TEST_F(CurrencyTest, ADamagedListOfNamesOverwritesNoOtherPreference) {
+  const std::string game = R"({"PlayerList":[]})";
+  Prefs::SetString("key_game_saved_data", game);
+  Prefs::SetFloat("morvathspeed", 2.5f);
+  Prefs::SetString("key_saved_currency_data", R"(["coin","key_game_saved_data","morvathspeed","ruby"])");
+  CurrencyManager wallet;
+  wallet.IncreaseCurrency("coin", 1);
+  EXPECT_EQ(Prefs::GetString("key_game_saved_data"), game);
+  EXPECT_EQ(Prefs::GetFloat("morvathspeed"), 2.5f);
+  EXPECT_EQ(CurrencyManager().GetCurrencyValue("coin"), 5001);
+  EXPECT_EQ(Prefs::GetInt("ruby", -1), 0);  // A balance never stored is one still.
+}
+
 TEST_F(CurrencyTest, AdRewardsGrowWithTheLevelAboveAFloor) {
   EXPECT_EQ(Currency::GetRewardCurrencyValue(coin), 1000);
   Profile::SetPlayerStats(EPlayerStats::xp, 8100);

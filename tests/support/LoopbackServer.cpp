@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -74,6 +75,11 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   return _requests;
 }
 
+void LoopbackServer::ForgetRequests() {
+  const std::lock_guard lock(_mutex);
+  _requests.clear();
+}
+
 void LoopbackServer::Stop() {
   if (_stopped.exchange(true)) return;
   shutdown(_socket, SHUT_RDWR);
@@ -82,14 +88,23 @@ void LoopbackServer::Stop() {
 }
 
 void LoopbackServer::Accept() {
-  std::vector<std::jthread> answers;
+  struct Answering {
+    std::jthread thread;
+    std::shared_ptr<std::atomic<bool>> ended;
+  };
+  std::vector<Answering> answers;
   while (!_stopped) {
     const int client = accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
-    answers.emplace_back([this, client] {
-      Answer(client);
-      close(client);
-    });
+    // A thread that has ended keeps its memory until it is joined; a long-lived server must not gather them.
+    std::erase_if(answers, [](const Answering& answer) { return answer.ended->load(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    answers.push_back({std::jthread([this, client, ended] {
+                         Answer(client);
+                         close(client);
+                         *ended = true;
+                       }),
+                       ended});
   }
 }
 

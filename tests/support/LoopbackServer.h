@@ -31,6 +31,8 @@ class LoopbackServer {
   void Route(const std::string& path, Reply reply);
   void Serve(const std::string& path, std::string body) { Route(path, {.body = std::move(body)}); }
   std::vector<Request> Requests() const;
+  void ForgetRequests();  // For a server that outlives thousands of requests.
+
   void Stop();  // From here on, connections are refused.
 
  private:

@@ -55,11 +55,12 @@ Database::Database(const std::string& path) {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // Making the file and starting its log risk no data, so they need not wait for the disk.
-  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
-  Execute("PRAGMA wal_autocheckpoint = 0");
+  // Making the file and starting its log risk no data, so they need not wait for the disk. The check comes
+  // first: turning a file of the older kind to a log rewrites its header.
+  Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF;");
   if (const auto check = Prepare("PRAGMA quick_check(1)"); !Step(check) || TextAt(check.get(), 0) != "ok")
     throw Error("the file is damaged", false);
+  Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
 
   for (const Table table : {Preferences, Journal}) {
     const char* name = kTableNames[table];
@@ -81,6 +82,8 @@ void Database::Tidy() {
   TryExecute("PRAGMA wal_checkpoint");
   TryExecute(kStartLog);
 }
+
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection.get(), "main") == 1; }
 
 Database::Rows Database::Load(Table table) {
   Rows rows;

@@ -28,6 +28,8 @@ class Database {
   void Put(Table table, std::string_view key, const Prefs::Value& value);
   void Erase(Table table, std::string_view key);
   void Tidy();  // Empties the write-ahead log if it is long. A failure only leaves it as it is.
+  // Its header or its permissions let this SQLite read it, and no more.
+  bool IsReadOnly() const;
 
  private:
   struct Close {

@@ -11,12 +11,20 @@ namespace {
 
 Store* current = nullptr;
 
+// Only a damaged file holds rows for these, and placing one would lose the store or open the directory to
+// a second game.
+bool IsStoresOwn(std::string_view name) {
+  return name == "preferences.db" || name == "preferences.db-wal" || name == "preferences.db-shm" ||
+         name == "lock";
+}
+
 // Gives back the rows that need not stay in the journal.
 Database::Rows PlaceFiles(const DataDirectory& directory, Database::Rows files) {
   std::erase_if(files, [&](const auto& row) {
     const auto& [name, value] = row;
     const auto* content = std::get_if<std::string>(&value);
-    return content && Disk::IsPlainName(name) && !Disk::Replace(directory.PathOf(name), *content);
+    return content && Disk::IsPlainName(name) && !IsStoresOwn(name) &&
+           !Disk::Replace(directory.PathOf(name), *content);
   });
   return files;
 }
@@ -85,12 +93,15 @@ void Store::Load() {
     _database.emplace(_path);
     preferences.rows = _database->Load(Database::Preferences);
     journal.rows = _database->Load(Database::Journal);
+    // Every commit would fail, and play would go on unsaved for good; what it holds moves to a new file.
+    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", false);
   } catch (const Database::Error& error) {
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
     if (error.cannotWrite) return;
     for (const char* suffix : {"", "-wal"}) Disk::MoveAside(_path + suffix);
-    for (const auto& [key, value] : preferences.rows) preferences.unsaved.insert(key);
+    for (Table* table : {&preferences, &journal})
+      for (const auto& [key, value] : table->rows) table->unsaved.insert(key);
   }
 }
 

@@ -14,6 +14,12 @@ std::vector<std::string> SavedNames() {
   const auto saved = JsonHelper::FromJson<std::string>(text);
   if (!saved && !text.empty()) Console::Warning("Exception error: malformed list of currencies");
   auto names = saved.value_or(std::vector<std::string>());
+  // A damaged list may name another preference; saving a balance over it would lose it.
+  std::erase_if(names, [](const std::string& name) {
+    const auto& all = Prefs::All();
+    const auto found = all.find(name);
+    return found != all.end() && !std::holds_alternative<int>(found->second);
+  });
   names.insert(names.end(), {"coin", "gem", "none"});
   return names;
 }
