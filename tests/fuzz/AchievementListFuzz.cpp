@@ -25,10 +25,8 @@ std::vector<std::string> Written(const AchievementRefs& records) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
-  static const bool defined =
-      (Engine::Get().DefineScene("Download", [](Node& root) { root.Attach<AchievementDataHandler>(); }),
-       Engine::Get().DefineScene("Empty", [](Node&) {}), true);
-  (void)defined;
+  Engine::Get().DefineScene("Download", [](Node& root) { root.Attach<AchievementDataHandler>(); });
+  Engine::Get().DefineScene("Empty", [](Node&) {});
   Prefs::SetInt("reset", 0);                 // A returning player's.
   PrivacyPolicy::IsPrivacyPolicyAccepted();  // Names the version that the acceptance is for.
   PrivacyPolicy::AcceptPrivacyPolicy(true);

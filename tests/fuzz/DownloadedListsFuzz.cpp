@@ -133,8 +133,7 @@ void DefineScenes() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
-  static const bool defined = (DefineScenes(), true);
-  (void)defined;
+  DefineScenes();
   const auto parts = Fuzz::Parts(data, size, 2);
   auto& server = Fuzz::Server();
   server.Serve("/lists/catalog.json",

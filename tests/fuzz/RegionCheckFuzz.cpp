@@ -29,10 +29,8 @@ Start Check(LoopbackServer& server) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
-  static const bool defined =
-      (Engine::Get().DefineScene("Region", [](Node& root) { root.Attach<EUValidator>(); }),
-       Engine::Get().DefineScene("Empty", [](Node&) {}), true);
-  (void)defined;
+  Engine::Get().DefineScene("Region", [](Node& root) { root.Attach<EUValidator>(); });
+  Engine::Get().DefineScene("Empty", [](Node&) {});
   auto& server = Fuzz::Server();
   server.Serve("/region", std::string(reinterpret_cast<const char*>(data), size));
   Settings::Get().regionCheckUrl = server.Url("/region");
