@@ -79,22 +79,24 @@ TEST_F(SplashTest, ALinkThatTheMachineCannotOpenIsNamedSoThatThePlayerCanOpenItB
   VirtualDevice::SetUrlOpener(bin.PathOf("opens"));
   Tap("TermsButton");
   Wait(1);
-  EXPECT_FALSE(ShowsText("Couldn't open"));
+  EXPECT_FALSE(ShowsText("Open this address"));
 
   VirtualDevice::SetUrlOpener(bin.PathOf("fails"));
   Tap("TermsButton");
-  WaitForText("Couldn't open https://terms.test/morvath. Open it in your browser.");
+  WaitForText("Open this address");
+  EXPECT_THAT(Text("Message"), testing::EndsWith("\nhttps://terms.test/morvath"));
   Tap("NeutralButton");
   Tap("AcceptAndContinueButton");
   WaitForScene(kMenu);
-  EXPECT_FALSE(ShowsText("Couldn't open"));
+  EXPECT_FALSE(ShowsText("Open this address"));
   Tap("CollectButton");  // The welcome coins.
   Tap("BtnSettings");
   Tap("BtnFeedback");
-  WaitForText("Couldn't open http://127.0.0.1/f.");
+  WaitForText("Open this address");
+  EXPECT_THAT(Text("Message"), testing::EndsWith("\nhttp://127.0.0.1/f"));
   Tap("NeutralButton");
   Wait(1);
-  EXPECT_FALSE(ShowsText("Couldn't open"));
+  EXPECT_FALSE(ShowsText("Open this address"));
 }
 
 class UpdatePromptTest : public AppTest {

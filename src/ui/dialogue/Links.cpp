@@ -6,10 +6,11 @@
 #include "ui/dialogue/MessagePanelsHandler.h"
 
 void OpenLink(std::string_view url) {
+  // The address ends the message, alone on its line, so that a player copying it by hand takes nothing more.
   Device::OpenUrl(url, [](const std::string& address) {
     InformativePanelMessage notice;
     notice.title = "Link Not Opened";
-    notice.message = fmt::format("Couldn't open {}. Open it in your browser.", address);
+    notice.message = fmt::format("Open this address in your browser instead:\n{}", address);
     notice.neutralButtonText = "OK";
     notice.DontShowNeutralBtn = false;
     notice.canCloseWithOverlayPanel = true;
