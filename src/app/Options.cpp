@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "platform/storage/DataDirectory.h"
+
 namespace {
 
 constexpr int kMinSide = 100, kMaxSide = 8192;
@@ -37,6 +39,8 @@ Options Options::Parse(const std::vector<std::string>& arguments, bool headless)
   Options options{.platform = {.headless = headless}};
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& name = arguments[i];
+    if (!headless && (name == "--help" || name == "--version"))
+      return {.asked = name == "--help" ? Asked::help : Asked::version};
     const auto value = [&] {
       if (i + 1 == arguments.size() || arguments[i + 1].empty()) throw StartError(name + " needs a value");
       return arguments[i + 1];
@@ -59,4 +63,25 @@ Options Options::Parse(const std::vector<std::string>& arguments, bool headless)
   }
   if (headless && options.platform.dataDir.empty()) throw StartError("--data-dir is required");
   return options;
+}
+
+std::string Options::Help() {
+  std::string data;
+  try {
+    data = DataDirectory::UsersOwn();
+  } catch (const StartError&) {
+    data = "none, as there is no home directory";
+  }
+  return fmt::format(
+      "Usage: morvath [--data-dir DIR] [--settings FILE] [--size WIDTHxHEIGHT]\n"
+      "A trick-taking card game against three computer players.\n\n"
+      "  --data-dir DIR        keep the player's data in DIR\n"
+      "  --settings FILE       read a settings file over the shipped settings\n"
+      "  --size WIDTHxHEIGHT   the window's size in pixels, 1280x720 by default\n"
+      "  --help                show this text\n"
+      "  --version             show the version\n\n"
+      "The player's data is kept in {}\n"
+      "(from $XDG_DATA_HOME, else ~/.local/share) unless --data-dir names another folder.\n"
+      "The exit status is 0 when the game is closed, 1 when it cannot start.\n",
+      data);
 }

@@ -12,17 +12,13 @@
 
 #include "platform/Platform.h"
 
-namespace {
-
-std::string UsersOwn() {
+std::string DataDirectory::UsersOwn() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
     return fmt::format("{}/morvath", data);
   if (const char* home = std::getenv("HOME"); home && *home)
     return fmt::format("{}/.local/share/morvath", home);
   throw StartError("there is no home directory; name a data directory with --data-dir");
 }
-
-}  // namespace
 
 DataDirectory::DataDirectory(std::string path) : _path(path.empty() ? UsersOwn() : std::move(path)) {
   std::error_code error;

@@ -7,6 +7,7 @@
 class DataDirectory {
  public:
   explicit DataDirectory(std::string path);  // Empty: the user's own.
+  static std::string UsersOwn();
   DataDirectory(const DataDirectory&) = delete;
   ~DataDirectory();
 
