@@ -1,4 +1,4 @@
-# The installed program looks for its assets in ../share/morvath.
+# The installed program looks for its assets in ../share/games/morvath, apart from the player's data.
 include(GNUInstallDirs)
 
 # Where the game's pages are published, with the screenshots of docs/screenshots under /screenshots/. The
@@ -18,8 +18,9 @@ configure_file(packaging/morvath.metainfo.xml.in ${CMAKE_BINARY_DIR}/${MORVATH_A
 
 # Debian keeps games apart from the other programs.
 set(MORVATH_GAMES_DIR games)
+set(MORVATH_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/games/morvath)
 install(TARGETS morvath RUNTIME DESTINATION ${MORVATH_GAMES_DIR})
-install(DIRECTORY ${asset_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvath PATTERN fonts EXCLUDE)
+install(DIRECTORY ${asset_dir}/ DESTINATION ${MORVATH_ASSETS_DIR} PATTERN fonts EXCLUDE)
 
 # The fonts stay the system's: the installed game links to the files that it was built with.
 configure_file(cmake/Installed.cmake.in ${CMAKE_BINARY_DIR}/Installed.cmake @ONLY)
@@ -30,8 +31,8 @@ string(TOLOWER "${homepage_host}" contact_host)
 set(MORVATH_CONTACT "The Morvath developers <maintainer@${contact_host}>")
 set(doc_dir ${CMAKE_BINARY_DIR}/doc)
 # Each kind of shipped file is named, so that one without an entry shows; the fonts have entries of their own.
-set(own_files morvath/art/* morvath/data/* morvath/pages/* morvath/sounds/* morvath/settings.json applications/*
-              metainfo/* icons/* doc/morvath/* man/man6/*)
+set(own_files games/morvath/art/* games/morvath/data/* games/morvath/pages/* games/morvath/sounds/*
+              games/morvath/settings.json applications/* metainfo/* icons/* doc/morvath/* man/man6/*)
 list(TRANSFORM own_files PREPEND usr/${CMAKE_INSTALL_DATADIR}/)
 list(JOIN own_files " " own_files)
 add_custom_command(
@@ -39,7 +40,7 @@ add_custom_command(
   DEPENDS assets/data/licences.json cmake/Copyright.cmake
   COMMAND ${CMAKE_COMMAND} -DLICENCES=${CMAKE_SOURCE_DIR}/assets/data/licences.json -DOUTPUT=${doc_dir}/copyright
           -DCONTACT=${MORVATH_CONTACT} -DHOMEPAGE=${MORVATH_HOMEPAGE} -DPROGRAM=usr/${MORVATH_GAMES_DIR}/morvath
-          -DASSETS=usr/${CMAKE_INSTALL_DATADIR}/morvath "-DOWN=${own_files}" -P ${CMAKE_SOURCE_DIR}/cmake/Copyright.cmake)
+          -DASSETS=usr/${MORVATH_ASSETS_DIR} "-DOWN=${own_files}" -P ${CMAKE_SOURCE_DIR}/cmake/Copyright.cmake)
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 foreach(document ${CMAKE_BINARY_DIR}/changelog ${CMAKE_SOURCE_DIR}/packaging/morvath.6)
   cmake_path(GET document FILENAME name)

@@ -22,7 +22,7 @@ std::string FindAssets() {
   std::error_code ignored;
   const auto programs = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
   const auto beside = programs / "assets";
-  return Disk::Exists(beside) ? beside : programs.parent_path() / "share" / "morvath";
+  return Disk::Exists(beside) ? beside : programs.parent_path() / "share" / "games" / "morvath";
 }
 
 }  // namespace
