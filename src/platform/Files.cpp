@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Console.h"
@@ -35,8 +37,16 @@ bool Files::Exists(std::string_view name) { return Journal().Find(name) || Disk:
 
 std::optional<std::string> Files::Read(std::string_view name) {
   if (const auto* waiting = std::get_if<std::string>(Journal().Find(name))) return *waiting;
-  auto content = Disk::Read(PathOf(name));
-  if (!content) Disk::MoveAside(PathOf(name));
+  const std::string path = PathOf(name);
+  int error;
+  auto content = Disk::Read(path, error);
+  if (content || error == ENOENT || error == ENOTDIR) return content;
+  // Only what can never be read whole is damage; a file that the machine keeps closed stays as it is.
+  if (error == EISDIR || error == EFBIG) {
+    Disk::MoveAside(path);
+  } else {
+    Console::Error(fmt::format("cannot read {}: {}", path, std::strerror(error)));
+  }
   return content;
 }
 

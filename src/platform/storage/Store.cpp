@@ -1,15 +1,56 @@
 #include "platform/storage/Store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "platform/Console.h"
+#include "platform/Platform.h"
 #include "platform/storage/Disk.h"
 
 namespace {
 
 Store* current = nullptr;
+constexpr int kFramesBetweenRetries = 60;
+constexpr const char* kCannotRead = "Morvath cannot read its saved data.";
+
+// A file that the game will read but cannot now would count as missing, and be written over. The store's
+// own files and what is kept aside are not read here.
+void CheckFilesCanBeRead(const std::string& path) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("preferences.db") || name == "lock" || name.find(".damaged") != name.npos ||
+        !entry.is_regular_file(error))
+      continue;
+    if (const int file = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); file >= 0) {
+      close(file);
+    } else if (errno != ENOENT) {
+      throw StartError(kCannotRead, fmt::format("{}: {}", entry.path().string(), std::strerror(errno)));
+    }
+  }
+  if (error) throw StartError(kCannotRead, fmt::format("{}: {}", path, error.message()));
+}
+
+// What a player is told of the system's error number.
+std::string Why(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "the disk is full";
+    case EACCES:
+    case EPERM: return "Morvath is not allowed to change its saved data";
+    case EROFS: return "the disk can only be read";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    default: return "the disk reports a fault";
+  }
+}
 
 // Only a damaged file holds rows for these, and placing one would lose the store or open the directory to
 // a second game.
@@ -53,6 +94,7 @@ bool Store::Table::Erase(std::string_view key) {
 }
 
 Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
+  CheckFilesCanBeRead(directory.Path());
   const bool existed = Disk::Exists(_path);
   Load();
   preferencesLost = existed && preferences.rows.empty();
@@ -71,11 +113,13 @@ Store& Store::Get() {
 }
 
 void Store::Commit() {
+  // A failed write is tried again with the next change, or after a while.
+  const bool due = preferences.changed || journal.changed || (!_trouble.empty() && --_framesToRetry <= 0);
   if (!placesInBackground) {
-    if (preferences.changed || journal.changed) Flush();
+    if (due) Flush();
     return;
   }
-  if (preferences.changed || journal.changed) _mayPlace = Save();
+  if (due) _mayPlace = Save();
   if (_placing.valid() && _placing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     FinishPlacing();
     Save();
@@ -88,17 +132,24 @@ void Store::Tidy() {
   if (_database) _database->Tidy();
 }
 
+std::optional<std::string> Store::TakeTrouble() {
+  if (_trouble.empty() || std::exchange(_troubleTold, true)) return {};
+  return _trouble;
+}
+
 void Store::Load() {
   try {
     _database.emplace(_path);
     preferences.rows = _database->Load(Database::Preferences);
     journal.rows = _database->Load(Database::Journal);
     // Every commit would fail, and play would go on unsaved for good; what it holds moves to a new file.
-    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", false);
+    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", Database::Cause::Damage);
   } catch (const Database::Error& error) {
+    if (error.cause == Database::Cause::Opening)
+      throw StartError(kCannotRead, fmt::format("{}: {}", _path, error.what()));
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
-    if (error.cannotWrite) return;
+    if (error.cause == Database::Cause::Writing) return;
     for (const char* suffix : {"", "-wal"}) Disk::MoveAside(_path + suffix);
     for (Table* table : {&preferences, &journal})
       for (const auto& [key, value] : table->rows) table->unsaved.insert(key);
@@ -117,6 +168,29 @@ void Store::Flush() {
 
 bool Store::Save() {
   if (preferences.unsaved.empty() && journal.unsaved.empty()) return true;
+  try {
+    try {
+      Write();
+    } catch (const Database::Error& error) {
+      // A log emptied into the file may leave room on a nearly full disk.
+      if (error.cause != Database::Cause::Writing || !_database) throw;
+      _database->EmptyLog();
+      Write();
+    }
+  } catch (const Database::Error& error) {
+    Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
+    if (_trouble.empty()) _troubleTold = false;
+    _trouble = Why(error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO);
+    _framesToRetry = kFramesBetweenRetries;
+    return false;
+  }
+  preferences.unsaved.clear();
+  journal.unsaved.clear();
+  _trouble.clear();
+  return true;
+}
+
+void Store::Write() {
   const auto write = [this](Database::Table name, const Table& table) {
     for (const auto& key : table.unsaved) {
       if (const auto* value = table.Find(key)) {
@@ -126,19 +200,11 @@ bool Store::Save() {
       }
     }
   };
-  try {
-    if (!_database) _database.emplace(_path);
-    _database->Transaction([&] {
-      write(Database::Preferences, preferences);
-      write(Database::Journal, journal);
-    });
-  } catch (const Database::Error& error) {
-    Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
-    return false;
-  }
-  preferences.unsaved.clear();
-  journal.unsaved.clear();
-  return true;
+  if (!_database) _database.emplace(_path);
+  _database->Transaction([&] {
+    write(Database::Preferences, preferences);
+    write(Database::Journal, journal);
+  });
 }
 
 void Store::StartPlacing(std::launch how) {

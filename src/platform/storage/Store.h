@@ -31,6 +31,9 @@ class Store {
   void Tidy();
   void FinishPlacing();  // Must come before any other change to a file that may be in the journal.
 
+  // Why the changes cannot be stored, once each time that storing which worked fails.
+  std::optional<std::string> TakeTrouble();
+
   const DataDirectory directory;
   Table preferences;
   Table journal;  // File name to content.
@@ -41,10 +44,14 @@ class Store {
   void Load();
   void Flush();
   bool Save();
+  void Write();
   void StartPlacing(std::launch how);
 
   const std::string _path;
   std::optional<Database> _database;
   std::future<Database::Rows> _placing;
   bool _mayPlace = false;  // The latest change is stored, and no placing has begun since.
+  std::string _trouble;    // Empty while storing works.
+  bool _troubleTold = false;
+  int _framesToRetry = 0;
 };
