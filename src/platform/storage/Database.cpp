@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kTableNames[] = {"preferences", "journal"};
 constexpr const char* kStartLog = "PRAGMA user_version = 1";  // Any write would do.
-constexpr std::size_t kLongLogBytes = 4 << 20;
+// Long enough for a few commits. Emptying it waits for the disk, so a frame never does: see Store.
+constexpr std::size_t kLongLogBytes = 64 << 10;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -101,7 +102,8 @@ Database::Database(const std::string& path) {
   const std::string plain = path.starts_with('/') ? path : "./" + path;
   sqlite3* connection = nullptr;
   const int opened =
-      sqlite3_open_v2(plain.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(plain.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   _connection.reset(connection);
   Check(opened);
 
@@ -126,14 +128,17 @@ Database::Database(const std::string& path) {
   TryExecute(kStartLog);
 
   // From here a commit only appends to the log. The disk is waited for when the log is emptied: in Tidy, or
-  // at this limit if one scene lasts for very long.
+  // at this limit if the log is never emptied otherwise.
   Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000; PRAGMA journal_size_limit = 0");
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::Tidy() {
-  const char* log = sqlite3_filename_wal(sqlite3_db_filename(_connection.get(), "main"));
-  if (Disk::SizeOf(log) >= kLongLogBytes) EmptyLog();
+  if (IsLogLong()) EmptyLog();
+}
+
+bool Database::IsLogLong() const {
+  return Disk::SizeOf(sqlite3_filename_wal(sqlite3_db_filename(_connection.get(), "main"))) >= kLongLogBytes;
 }
 
 void Database::EmptyLog() {

@@ -35,7 +35,8 @@ class Database {
   void Put(Table table, std::string_view key, const Prefs::Value& value);
   void Erase(Table table, std::string_view key);
   void Tidy();  // Empties the write-ahead log if it is long. A failure only leaves it as it is.
-  void EmptyLog();
+  bool IsLogLong() const;
+  void EmptyLog();  // May run on another thread while this one commits.
   // Its header or its permissions let this SQLite read it, and no more.
   bool IsReadOnly() const;
 

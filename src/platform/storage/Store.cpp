@@ -103,6 +103,7 @@ Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directo
 }
 
 Store::~Store() {
+  FinishEmptying();
   Flush();
   current = nullptr;
 }
@@ -113,23 +114,40 @@ Store& Store::Get() {
 }
 
 void Store::Commit() {
-  // A failed write is tried again with the next change, or after a while.
-  const bool due = preferences.changed || journal.changed || (!_trouble.empty() && --_framesToRetry <= 0);
   if (!placesInBackground) {
-    if (due) Flush();
+    if (IsDue()) Flush();
+    Tidy();
     return;
   }
-  if (due) _mayPlace = Save();
+  // A small log fails later on a nearly full disk. Emptying it waits for the disk, which no frame may, and
+  // while it runs a commit would wait for it too: the frame's changes wait in memory instead.
+  if (_emptying.valid()) {
+    if (_emptying.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    _emptying.get();
+  }
+  if (IsDue()) _mayPlace = Save();
   if (_placing.valid() && _placing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     FinishPlacing();
     Save();
   }
   if (!_placing.valid() && std::exchange(_mayPlace, false)) StartPlacing(std::launch::async);
   preferences.changed = journal.changed = false;
+  if (_database && _database->IsLogLong())
+    _emptying = std::async(std::launch::async, &Database::EmptyLog, &*_database);
+}
+
+// A failed write is tried again with the next change, or after a while.
+bool Store::IsDue() {
+  return preferences.changed || journal.changed || (!_trouble.empty() && --_framesToRetry <= 0);
 }
 
 void Store::Tidy() {
+  FinishEmptying();
   if (_database) _database->Tidy();
+}
+
+void Store::FinishEmptying() {
+  if (_emptying.valid()) _emptying.get();
 }
 
 std::optional<std::string> Store::TakeTrouble() {
@@ -174,6 +192,7 @@ bool Store::Save() {
     } catch (const Database::Error& error) {
       // A log emptied into the file may leave room on a nearly full disk.
       if (error.cause != Database::Cause::Writing || !_database) throw;
+      FinishEmptying();
       _database->EmptyLog();
       Write();
     }

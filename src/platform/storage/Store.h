@@ -42,16 +42,19 @@ class Store {
 
  private:
   void Load();
+  bool IsDue();
   void Flush();
   bool Save();
   void Write();
   void StartPlacing(std::launch how);
+  void FinishEmptying();
 
   const std::string _path;
   std::optional<Database> _database;
   std::future<Database::Rows> _placing;
-  bool _mayPlace = false;  // The latest change is stored, and no placing has begun since.
-  std::string _trouble;    // Empty while storing works.
+  std::future<void> _emptying;  // The log, emptied into the file while the frames go on.
+  bool _mayPlace = false;       // The latest change is stored, and no placing has begun since.
+  std::string _trouble;         // Empty while storing works.
   bool _troubleTold = false;
   int _framesToRetry = 0;
 };
