@@ -385,18 +385,22 @@ TEST_F(StoreTest, TooFewFileDescriptorsStopTheStartAndChangeNoFile) {
   ExpectFrame(1);
 }
 
-TEST_F(StoreTest, AFileThatCannotBeOpenedDuringARunIsLeftAsItIs) {
+// The profile is read after the start, when the fonts and the store hold descriptors of their own.
+TEST_F(StoreTest, AFileThatCannotBeOpenedDuringARunReadsAsTheStartFoundItAndStays) {
   Start();
   StoreFrame(1);
+  Start();
+  dir.Write("later.txt", "written by another program");
   rlimit before;
   getrlimit(RLIMIT_NOFILE, &before);
   const rlimit none{0, before.rlim_max};
   setrlimit(RLIMIT_NOFILE, &none);
-  const auto content = Files::Read("a.txt");
+  const auto found = Files::Read("a.txt"), later = Files::Read("later.txt");
   setrlimit(RLIMIT_NOFILE, &before);
-  EXPECT_FALSE(content);
-  EXPECT_FALSE(dir.Has("a.txt.damaged"));
-  EXPECT_EQ(Files::Read("a.txt"), "1");
+  EXPECT_EQ(found, "1");
+  EXPECT_FALSE(later);
+  EXPECT_FALSE(dir.Has("a.txt.damaged") || dir.Has("later.txt.damaged"));
+  EXPECT_EQ(Files::Read("later.txt"), "written by another program");
 }
 
 TEST_F(StoreTest, TheStoreAndItsLogAreTheOwnersAloneAlsoWhenAnOlderVersionMadeThem) {

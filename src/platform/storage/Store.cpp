@@ -17,24 +17,27 @@ namespace {
 
 Store* current = nullptr;
 constexpr int kFramesBetweenRetries = 60;
-constexpr const char* kCannotRead = "Morvath cannot read its saved data.";
+constexpr const char* kCannotOpen = "Morvath cannot open its saved data.";
 
-// A file that the game will read but cannot now would count as missing, and be written over. The store's
-// own files and what is kept aside are not read here.
-void CheckFilesCanBeRead(const std::string& path) {
+// The data files, read whole while the start can still stop: one that cannot be read now would count as
+// missing, and be written over. The store's own files and what is kept aside are not data.
+std::map<std::string, std::string, std::less<>> ReadDataFiles(const std::string& path) {
+  std::map<std::string, std::string, std::less<>> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
     const std::string name = entry.path().filename();
     if (name.starts_with("preferences.db") || name == "lock" || name.find(".damaged") != name.npos ||
         !entry.is_regular_file(error))
       continue;
-    if (const int file = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); file >= 0) {
-      close(file);
-    } else if (errno != ENOENT) {
-      throw StartError(kCannotRead, fmt::format("{}: {}", entry.path().string(), std::strerror(errno)));
+    int failure;
+    if (auto content = Disk::Read(entry.path(), failure)) {
+      files.emplace(name, std::move(*content));
+    } else if (!Disk::IsMissing(failure) && !Disk::IsDamage(failure)) {
+      throw StartError(kCannotOpen, fmt::format("{}: {}", entry.path().string(), std::strerror(failure)));
     }
   }
-  if (error) throw StartError(kCannotRead, fmt::format("{}: {}", path, error.message()));
+  if (error) throw StartError(kCannotOpen, fmt::format("{}: {}", path, error.message()));
+  return files;
 }
 
 // What a player is told of the system's error number.
@@ -94,7 +97,7 @@ bool Store::Table::Erase(std::string_view key) {
 }
 
 Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
-  CheckFilesCanBeRead(directory.Path());
+  dataFiles = ReadDataFiles(directory.Path());
   const bool existed = Disk::Exists(_path);
   Load();
   preferencesLost = existed && preferences.rows.empty();
@@ -164,7 +167,7 @@ void Store::Load() {
     if (_database->IsReadOnly()) throw Database::Error("the file can only be read", Database::Cause::Damage);
   } catch (const Database::Error& error) {
     if (error.cause == Database::Cause::Opening)
-      throw StartError(kCannotRead, fmt::format("{}: {}", _path, error.what()));
+      throw StartError(kCannotOpen, fmt::format("{}: {}", _path, error.what()));
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
     if (error.cause == Database::Cause::Writing) return;
@@ -197,8 +200,11 @@ bool Store::Save() {
       Write();
     }
   } catch (const Database::Error& error) {
-    Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
-    if (_trouble.empty()) _troubleTold = false;
+    // Once until it works again, as it is tried every second.
+    if (_trouble.empty()) {
+      Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
+      _troubleTold = false;
+    }
     _trouble = Why(error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO);
     _framesToRetry = kFramesBetweenRetries;
     return false;
