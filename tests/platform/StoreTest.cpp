@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -469,6 +470,23 @@ TEST_F(StoreTest, StoringThatFailsIsToldOnceUntilItHasWorkedAgain) {
   }
   Start();
   ExpectFrame(4);
+}
+
+// Opening a store of an older layout writes to it, which a full disk refuses.
+TEST_F(StoreTest, AStoreThatCannotBeOpenedForWantOfRoomStopsTheStart) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  sqlite3* older = nullptr;
+  sqlite3_open(dir.PathOf("preferences.db").c_str(), &older);
+  ASSERT_EQ(sqlite3_exec(older, "DROP TABLE journal", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(older);
+  {
+    const FullDisk full;
+    EXPECT_THROW(Start(), StartError);
+  }
+  Start();
+  EXPECT_EQ(Prefs::GetString("game"), "1");
 }
 
 // A disk that has room for the file but not for a longer log. The run ends as if killed.

@@ -159,6 +159,7 @@ std::optional<std::string> Store::TakeTrouble() {
 }
 
 void Store::Load() {
+  const bool holdsData = Disk::SizeOf(_path) > 0;
   try {
     _database.emplace(_path);
     preferences.rows = _database->Load(Database::Preferences);
@@ -166,7 +167,8 @@ void Store::Load() {
     // Every commit would fail, and play would go on unsaved for good; what it holds moves to a new file.
     if (_database->IsReadOnly()) throw Database::Error("the file can only be read", Database::Cause::Damage);
   } catch (const Database::Error& error) {
-    if (error.cause == Database::Cause::Opening)
+    // A game that started without what the file holds would later store over it.
+    if (error.cause == Database::Cause::Opening || (error.cause == Database::Cause::Writing && holdsData))
       throw StartError(kCannotOpen, fmt::format("{}: {}", _path, error.what()));
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
