@@ -102,8 +102,7 @@ Database::Database(const std::string& path) {
   const std::string plain = path.starts_with('/') ? path : "./" + path;
   sqlite3* connection = nullptr;
   const int opened =
-      sqlite3_open_v2(plain.c_str(), &connection,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+      sqlite3_open_v2(plain.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   Check(opened);
 

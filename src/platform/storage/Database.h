@@ -36,7 +36,7 @@ class Database {
   void Erase(Table table, std::string_view key);
   void Tidy();  // Empties the write-ahead log if it is long. A failure only leaves it as it is.
   bool IsLogLong() const;
-  void EmptyLog();  // May run on another thread while this one commits.
+  void EmptyLog();  // May run on another thread, while this one leaves the database alone.
   // Its header or its permissions let this SQLite read it, and no more.
   bool IsReadOnly() const;
 

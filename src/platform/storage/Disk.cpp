@@ -66,10 +66,9 @@ std::optional<std::string> Disk::Read(const std::string& path, int& error) {
   ssize_t count;
   while ((count = read(file, buffer, sizeof buffer)) > 0 && content.size() < kMaxFileBytes)
     content.append(buffer, count);
-  error = count < 0 ? errno : EFBIG;
+  error = count < 0 ? errno : count > 0 ? EFBIG : 0;
   close(file);
-  if (count != 0) return {};
-  error = 0;
+  if (error) return {};
   return content;
 }
 

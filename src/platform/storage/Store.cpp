@@ -118,7 +118,8 @@ Store& Store::Get() {
 
 void Store::Commit() {
   if (!placesInBackground) {
-    if (IsDue()) Flush();
+    if (!IsDue()) return;
+    Flush();
     Tidy();
     return;
   }
@@ -128,14 +129,15 @@ void Store::Commit() {
     if (_emptying.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     _emptying.get();
   }
-  if (IsDue()) _mayPlace = Save();
+  const bool due = IsDue();
+  if (due) _mayPlace = Save();
   if (_placing.valid() && _placing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     FinishPlacing();
     Save();
   }
   if (!_placing.valid() && std::exchange(_mayPlace, false)) StartPlacing(std::launch::async);
   preferences.changed = journal.changed = false;
-  if (_database && _database->IsLogLong())
+  if (due && _database && _database->IsLogLong())
     _emptying = std::async(std::launch::async, &Database::EmptyLog, &*_database);
 }
 
