@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "core/state/TavrinConstants.h"
 #include "platform/VirtualDevice.h"
@@ -19,6 +20,14 @@ double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
   timespec now{};
   clock_gettime(clock, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+std::uintmax_t FolderBytes(const std::string& path) {
+  std::uintmax_t bytes = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error))
+    if (entry.is_regular_file(error)) bytes += entry.file_size(error);
+  return bytes;
 }
 
 const ScreenNode* Control(const Screen& screen, std::string_view name) {
@@ -93,7 +102,10 @@ void Tour::RunFrame() {
   const double updated = NowMs(), cpuUpdated = NowMs(CLOCK_THREAD_CPUTIME_ID);
   const bool drawn = engine.Draw();
   frames.push_back({updated - start, cpuUpdated - cpuStart, NowMs() - updated, drawn, !scene});
+  dataPeakBytes = std::max(dataPeakBytes, DataBytes());
 }
+
+std::uintmax_t Tour::DataBytes() const { return FolderBytes(_data.Path()); }
 
 void Tour::Perform(InputEvent event) {
   VirtualDevice::Send(std::move(event));

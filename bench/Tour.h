@@ -29,6 +29,8 @@ class Tour {
   void Wait(double seconds);
 
   std::vector<Frame> frames;
+  std::uintmax_t DataBytes() const;  // The data folder now.
+  std::uintmax_t dataPeakBytes = 0;  // The data folder at its largest, after any frame.
 
  private:
   void RunFrame();

@@ -31,6 +31,8 @@ void MenuAndGame(benchmark::State& state) {
     tour.ReturnToMenu();
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["data_peak_KB"] = tour.dataPeakBytes / 1e3;
+  state.counters["data_end_KB"] = tour.DataBytes() / 1e3;
 
   std::vector<double> logic, logicCpu, drawing, loads;
   int late = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Console.h"
@@ -11,6 +13,12 @@
 namespace {
 
 Store::Table& Journal() { return Store::Get().journal; }
+
+// What the start read of a file goes stale once it changes.
+void Forget(std::string_view name) {
+  auto& found = Store::Get().dataFiles;
+  if (const auto file = found.find(name); file != found.end()) found.erase(file);
+}
 
 bool MayWrite(std::string_view name) {
   if (Disk::IsPlainName(name)) return true;
@@ -35,23 +43,38 @@ bool Files::Exists(std::string_view name) { return Journal().Find(name) || Disk:
 
 std::optional<std::string> Files::Read(std::string_view name) {
   if (const auto* waiting = std::get_if<std::string>(Journal().Find(name))) return *waiting;
-  auto content = Disk::Read(PathOf(name));
-  if (!content) Disk::MoveAside(PathOf(name));
-  return content;
+  const std::string path = PathOf(name);
+  int error;
+  auto content = Disk::Read(path, error);
+  if (content || Disk::IsMissing(error)) return content;
+  // Only what can never be read whole is damage; a file that the machine keeps closed stays as it is, and
+  // reads as the start found it.
+  if (Disk::IsDamage(error)) {
+    Forget(name);
+    Disk::MoveAside(path);
+    return content;
+  }
+  Console::Error(fmt::format("cannot read {}: {}", path, std::strerror(error)));
+  const auto& found = Store::Get().dataFiles;
+  const auto file = found.find(name);
+  return file == found.end() ? content : file->second;
 }
 
 void Files::Write(std::string_view name, std::string content) {
+  Forget(name);
   if (MayWrite(name)) Journal().Set(name, std::move(content));
 }
 
 bool Files::WriteNow(std::string_view name, std::string_view content) {
   Store::Get().FinishPlacing();
+  Forget(name);
   if (!MayWrite(name) || !Disk::Replace(PathOf(name), content)) return false;
   Journal().Erase(name);
   return true;
 }
 
 void Files::AppendLine(std::string_view name, std::string_view line, std::size_t maxBytes) {
+  Forget(name);
   if (!MayWrite(name) || line.size() >= maxBytes) return;
   const std::string path = PathOf(name), entry = std::string(line) + '\n';
   if (Disk::SizeOf(path) + entry.size() <= maxBytes) {
@@ -70,12 +93,14 @@ void Files::AppendLine(std::string_view name, std::string_view line, std::size_t
 
 bool Files::Delete(std::string_view name) {
   Store::Get().FinishPlacing();
+  Forget(name);
   const bool wasWaiting = Journal().Erase(name);
   return Disk::Remove(PathOf(name)) || (wasWaiting && !Exists(name));
 }
 
 void Files::MoveAside(std::string_view name) {
   Store::Get().FinishPlacing();
+  Forget(name);
   if (const auto* waiting = std::get_if<std::string>(Journal().Find(name))) WriteNow(name, *waiting);
   Disk::MoveAside(PathOf(name));
 }

@@ -12,7 +12,8 @@ namespace Files {
 std::string PathOf(std::string_view name);
 bool Exists(std::string_view name);
 
-// Nothing when the file is missing. One that exists but cannot be read is moved aside and counts as missing.
+// Nothing when the file is missing or cannot be read. What is no file that can be read whole is moved aside;
+// a file that the machine keeps from being read stays as it is.
 std::optional<std::string> Read(std::string_view name);
 
 // Stored at the end of the frame, together with the preferences; Read sees it at once. A failed write is

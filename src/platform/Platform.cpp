@@ -50,3 +50,4 @@ float Platform::BeginFrame() {
 
 void Platform::Commit() { Store::Get().Commit(); }
 void Platform::Tidy() { Store::Get().Tidy(); }
+std::optional<std::string> Platform::TakeSavingTrouble() { return Store::Get().TakeTrouble(); }

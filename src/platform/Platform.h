@@ -40,8 +40,13 @@ class Platform {
   // since the previous frame, which is 1/60 when headless.
   static float BeginFrame();
 
-  // Stores the frame's changes to preferences and files, all or none.
+  // Stores the frame's changes to preferences and files, all or none. What cannot be stored stays in memory
+  // and is tried again.
   static void Commit();
+
+  // Why the changes cannot be stored, such as "the disk is full": given once each time that storing which
+  // worked fails, for telling the player.
+  static std::optional<std::string> TakeSavingTrouble();
 
   // Does the upkeep that may wait for the disk. For moments at which a late frame does not show.
   static void Tidy();

@@ -69,7 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Database::Rows preferences, unplaced;
   bool keptAside;
   {
-    const Platform platform(options);
+    std::optional<Platform> started;
+    try {
+      started.emplace(options);
+    } catch (const StartError& error) {
+      // Only the machine may stop a start, never what the file holds.
+      std::fprintf(stderr, "%s\n", error.what());
+      Require(false, "the file stopped the start");
+    }
     const Store& store = Store::Get();
     keptAside = Disk::Exists(path + ".damaged");
     if (keptAside) {

@@ -1,17 +1,81 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
+#include "platform/storage/Disk.h"
 #include "platform/storage/Store.h"
 #include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A player's uid where the tests run as root, whose rights would hide those of a player.
+constexpr uid_t kPlayer = 65534;
+
+uid_t PlayerUid() { return geteuid() == 0 ? kPlayer : geteuid(); }
+
+// Every entry under the directory with its bytes, mode and owner.
+std::map<std::string, std::string> Listing(const std::string& path) {
+  std::map<std::string, std::string> listing;
+  for (const auto& entry : fs::recursive_directory_iterator(path)) {
+    struct stat info;
+    lstat(entry.path().c_str(), &info);
+    std::string& line = listing[entry.path().lexically_relative(path)];
+    line = fmt::format("{:o} {}:{}", info.st_mode, info.st_uid, info.st_gid);
+    if (S_ISREG(info.st_mode)) line += ' ' + Disk::Read(entry.path()).value_or("unreadable");
+  }
+  return listing;
+}
+
+// What a start in a child process said, as the player and under `limit` open files: its StartError, or
+// "started".
+std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINITY) {
+  int said[2];
+  if (pipe(said) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(said[0]);
+    std::string text = "started";
+    if (geteuid() == 0 && (setgid(kPlayer) != 0 || setuid(kPlayer) != 0)) text = "cannot become the player";
+    rlimit files;
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit few{std::min(limit, files.rlim_cur), files.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &few);
+    try {
+      const Platform platform({.dataDir = dataDir, .headless = true});
+    } catch (const StartError& error) {
+      setrlimit(RLIMIT_NOFILE, &files);  // The sanitizers need some to look at the error.
+      text = error.what();
+    }
+    [[maybe_unused]] const auto written = write(said[1], text.data(), text.size());
+    _exit(0);
+  }
+  close(said[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+  close(said[0]);
+  waitpid(child, nullptr, 0);
+  return text;
+}
+
+void GiveToPlayer(const std::string& path) {
+  for (const auto& entry : fs::recursive_directory_iterator(path))
+    lchown(entry.path().c_str(), PlayerUid(), PlayerUid());
+  lchown(path.c_str(), PlayerUid(), PlayerUid());
+}
 
 class StoreTest : public testing::Test {
  protected:
@@ -251,6 +315,199 @@ TEST_F(StoreTest, ALogDropsItsOldestWholeLines) {
     ASSERT_TRUE(log.ends_with(std::to_string(line) + "\n"));
   }
   EXPECT_TRUE(dir.Read("log").ends_with("198\n199\n"));
+}
+
+// The player's own data, in a copy changed as the case says, and what a start of it said.
+struct Blocked {
+  const char* name;
+  std::function<void(const TempDir&)> change;
+  std::string says;  // The file, and the reason.
+  bool asAnotherOwner = false;
+};
+
+TEST_F(StoreTest, AFileThatTheMachineKeepsClosedStopsTheStartAndStaysAsItWas) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  const auto chmodOf = [](const char* name, mode_t mode) {
+    return [=](const TempDir& copy) { chmod(copy.PathOf(name).c_str(), mode); };
+  };
+  const auto rootOwns = [](const char* name, mode_t mode) {
+    return [=](const TempDir& copy) {
+      lchown(copy.PathOf(name).c_str(), 0, 0);
+      chmod(copy.PathOf(name).c_str(), mode);
+    };
+  };
+  const Blocked cases[] = {
+      {"a store at mode 400", chmodOf("preferences.db", 0400), "preferences.db: Permission denied"},
+      {"a store that root made", rootOwns("preferences.db", 0644), "preferences.db: Permission denied", true},
+      {"a data file that root made", rootOwns("a.txt", 0600), "a.txt: Permission denied", true},
+      {"a lock at mode 000", chmodOf("lock", 0), "lock: Permission denied"},
+      {"a folder in the lock's place",
+       [](const TempDir& copy) {
+         fs::remove(copy.PathOf("lock"));
+         fs::create_directory(copy.PathOf("lock"));
+       },
+       "lock: Is a directory"},
+  };
+  for (const auto& [name, change, says, asAnotherOwner] : cases) {
+    SCOPED_TRACE(name);
+    if (asAnotherOwner && geteuid() != 0) continue;  // Only root can give a file to another.
+    const TempDir copy;
+    fs::copy(dir.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    GiveToPlayer(copy.Path());
+    change(copy);
+    const auto before = Listing(copy.Path());
+    const std::string said = StartAsPlayer(copy.Path());
+    EXPECT_TRUE(said.starts_with("Morvath cannot ")) << said;
+    EXPECT_NE(said.find("\n" + copy.PathOf(says)), std::string::npos) << said;
+    EXPECT_EQ(Listing(copy.Path()), before);
+  }
+}
+
+TEST_F(StoreTest, TooFewFileDescriptorsStopTheStartAndChangeNoFile) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  GiveToPlayer(dir.Path());
+  const auto before = Listing(dir.Path());
+  int refused = 0;
+  for (rlim_t limit = 3;; ++limit) {
+    ASSERT_LT(limit, 64u);
+    const std::string said = StartAsPlayer(dir.Path(), limit);
+    if (said == "started") break;
+    ++refused;
+    EXPECT_TRUE(said.starts_with("Morvath cannot ")) << limit << said;
+    EXPECT_TRUE(said.ends_with(": Too many open files")) << said;
+    ASSERT_EQ(Listing(dir.Path()), before) << limit;
+  }
+  EXPECT_GE(refused, 3);
+  Start();
+  ExpectFrame(1);
+}
+
+// The profile is read after the start, when the fonts and the store hold descriptors of their own.
+TEST_F(StoreTest, AFileThatCannotBeOpenedDuringARunReadsAsTheStartFoundItAndStays) {
+  Start();
+  StoreFrame(1);
+  Start();
+  dir.Write("later.txt", "written by another program");
+  rlimit before;
+  getrlimit(RLIMIT_NOFILE, &before);
+  const rlimit none{0, before.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &none);
+  const auto found = Files::Read("a.txt"), later = Files::Read("later.txt");
+  setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_EQ(found, "1");
+  EXPECT_FALSE(later);
+  EXPECT_FALSE(dir.Has("a.txt.damaged") || dir.Has("later.txt.damaged"));
+  EXPECT_EQ(Files::Read("later.txt"), "written by another program");
+}
+
+TEST_F(StoreTest, TheStoreAndItsLogAreTheOwnersAloneAlsoWhenAnOlderVersionMadeThem) {
+  const auto modeOf = [&](const char* name) {
+    struct stat info {};
+    stat(dir.PathOf(name).c_str(), &info);
+    return info.st_mode & 07777;
+  };
+  const mode_t mask = umask(0);  // As permissive as a player's may be.
+  Start();
+  StoreFrame(1);
+  EXPECT_EQ(modeOf("preferences.db"), 0600u);
+  EXPECT_EQ(modeOf("preferences.db-wal"), 0600u);
+  platform.reset();
+
+  dir.Write("preferences.db-wal", "");
+  for (const char* name : {"preferences.db", "preferences.db-wal"}) chmod(dir.PathOf(name).c_str(), 0644);
+  Start();
+  umask(mask);
+  EXPECT_EQ(modeOf("preferences.db"), 0600u);
+  EXPECT_EQ(modeOf("preferences.db-wal"), 0600u);
+  ExpectFrame(1);
+}
+
+// Each is a folder name that a library could take for an address, and the game is started from its parent.
+TEST_F(StoreTest, AFolderNamedLikeAnAddressHoldsTheWholeStoreUnderItsLock) {
+  ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+  for (const std::string name : {"file:saves", "file:"}) {
+    SCOPED_TRACE(name);
+    platform.emplace(PlatformOptions{.dataDir = name, .headless = true});
+    ASSERT_EQ(chdir("/"), 0);  // Nothing follows the working directory once the folder is known.
+    StoreFrame(1);
+    EXPECT_THROW(Platform({.dataDir = dir.PathOf(name), .headless = true}), StartError);
+    platform.reset();
+    for (const char* file : {"preferences.db", "lock", "a.txt"})
+      EXPECT_TRUE(dir.Has(name + '/' + file)) << file;
+    EXPECT_EQ(Listing(dir.Path()).size(), 1 + Listing(dir.PathOf(name)).size());  // Nothing outside it.
+    platform.emplace(PlatformOptions{.dataDir = dir.PathOf(name), .headless = true});
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_EQ(Files::Read("a.txt"), "1");
+    platform.reset();
+    fs::remove_all(dir.PathOf(name));
+    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+  }
+}
+
+TEST_F(StoreTest, StoringThatFailsIsToldOnceUntilItHasWorkedAgain) {
+  Start();
+  StoreFrame(1);
+  EXPECT_EQ(Platform::TakeSavingTrouble(), std::nullopt);
+  {
+    const FullDisk full;
+    StoreFrame(2);
+    EXPECT_EQ(Platform::TakeSavingTrouble(), "the disk is full");
+    StoreFrame(3);
+    EXPECT_EQ(Platform::TakeSavingTrouble(), std::nullopt);
+  }
+  // Nothing changes any more, and yet it is stored.
+  for (int frame = 0; frame < 60; ++frame) Platform::Commit();
+  EXPECT_EQ(dir.Read("a.txt"), "3");
+  EXPECT_EQ(Platform::TakeSavingTrouble(), std::nullopt);
+  {
+    const FullDisk full;
+    StoreFrame(4);
+    EXPECT_EQ(Platform::TakeSavingTrouble(), "the disk is full");
+  }
+  Start();
+  ExpectFrame(4);
+}
+
+// Opening a store of an older layout writes to it, which a full disk refuses.
+TEST_F(StoreTest, AStoreThatCannotBeOpenedForWantOfRoomStopsTheStart) {
+  Start();
+  StoreFrame(1);
+  platform.reset();
+  sqlite3* older = nullptr;
+  sqlite3_open(dir.PathOf("preferences.db").c_str(), &older);
+  ASSERT_EQ(sqlite3_exec(older, "DROP TABLE journal", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(older);
+  {
+    const FullDisk full;
+    EXPECT_THROW(Start(), StartError);
+  }
+  Start();
+  EXPECT_EQ(Prefs::GetString("game"), "1");
+}
+
+// A disk that has room for the file but not for a longer log. The run ends as if killed.
+TEST_F(StoreTest, ALogThatCannotGrowIsEmptiedIntoTheFile) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Start();
+    for (int frame = 1; frame <= 20; ++frame) StoreFrame(frame);
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur =
+        std::max(Disk::SizeOf(dir.PathOf("preferences.db-wal")), Disk::SizeOf(dir.PathOf("preferences.db")));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int frame = 21; frame <= 200; ++frame) StoreFrame(frame);
+    _exit(Platform::TakeSavingTrouble() ? 1 : 0);
+  }
+  int status;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  Start();
+  ExpectFrame(200);
 }
 
 }  // namespace

@@ -20,14 +20,29 @@ std::string DataDirectory::UsersOwn() {
   throw StartError("there is no home directory; name a data directory with --data-dir");
 }
 
-DataDirectory::DataDirectory(std::string path) : _path(path.empty() ? UsersOwn() : std::move(path)) {
+namespace {
+
+// So that no later change of the working directory moves it, and no library takes it for an address.
+std::string Absolute(const std::filesystem::path& path) {
+  std::error_code error;
+  auto absolute = std::filesystem::absolute(path, error).lexically_normal();
+  if (error) return path;
+  return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(std::string path)
+    : _path(Absolute(path.empty() ? UsersOwn() : std::move(path))) {
   std::error_code error;
   if (std::filesystem::create_directories(_path, error)) chmod(_path.c_str(), 0700);
-  if (error || access(_path.c_str(), R_OK | W_OK | X_OK) != 0 ||
-      (_lock = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0) {
+  if (error || access(_path.c_str(), R_OK | W_OK | X_OK) != 0) {
     throw StartError(fmt::format("cannot write to the data directory {}: {}", _path,
                                  error ? error.message() : std::strerror(errno)));
   }
+  if ((_lock = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)
+    throw StartError("Morvath cannot lock its data folder.",
+                     fmt::format("{}: {}", PathOf("lock"), std::strerror(errno)));
   if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_lock);
     throw StartError(fmt::format("the data directory {} is in use by another Morvath", _path));

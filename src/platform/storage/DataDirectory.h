@@ -11,6 +11,7 @@ class DataDirectory {
   DataDirectory(const DataDirectory&) = delete;
   ~DataDirectory();
 
+  const std::string& Path() const { return _path; }
   std::string PathOf(std::string_view name) const { return (_path + '/').append(name); }
 
  private:

@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <limits>
 
 #include "platform/storage/Disk.h"
@@ -13,7 +19,8 @@ namespace {
 
 constexpr const char* kTableNames[] = {"preferences", "journal"};
 constexpr const char* kStartLog = "PRAGMA user_version = 1";  // Any write would do.
-constexpr std::size_t kLongLogBytes = 4 << 20;
+// Long enough for a few commits. Emptying it waits for the disk, so a frame never does: see Store.
+constexpr std::size_t kLongLogBytes = 64 << 10;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -33,6 +40,50 @@ Prefs::Value ValueAt(sqlite3_stmt* row, int column) {
   }
 }
 
+// Only the results that the system gives count as the machine's; any other is what the file holds. `error`
+// may be left from an earlier call, so that it decides only among the disk's own.
+Database::Cause CauseOf(int reason, int error) {
+  switch (reason & 0xff) {
+    case SQLITE_FULL: return Database::Cause::Writing;
+    case SQLITE_IOERR:
+      switch (reason) {
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE: return Database::Cause::Writing;
+      }
+      [[fallthrough]];
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL: {
+      const bool noRoom = error == ENOSPC || error == EDQUOT || error == EFBIG;
+      return noRoom ? Database::Cause::Writing : Database::Cause::Opening;
+    }
+    default: return Database::Cause::Damage;
+  }
+}
+
+// SQLite would make a new file readable by all, and its log takes the file's mode, so both become the
+// owner's here, a store of older versions too. Something else in the file's place is damage.
+void KeepToOwner(const std::string& path, bool create) {
+  const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0600);
+  if (file < 0) {
+    if (errno == ENOENT && !create) return;
+    const auto cause = errno == EISDIR ? Database::Cause::Damage : CauseOf(SQLITE_CANTOPEN, errno);
+    throw Database::Error(std::strerror(errno), cause, errno);
+  }
+  struct stat info;
+  const bool isFile = fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+  if (isFile) fchmod(file, 0600);
+  close(file);
+  if (!isFile) throw Database::Error("it is not a file", Database::Cause::Damage);
+}
+
 int Bind(sqlite3_stmt* statement, int at, int value) { return sqlite3_bind_int(statement, at, value); }
 int Bind(sqlite3_stmt* statement, int at, float value) { return sqlite3_bind_double(statement, at, value); }
 int Bind(sqlite3_stmt* statement, int at, std::string_view text) {
@@ -45,8 +96,13 @@ void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(conn
 void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::string& path) {
+  KeepToOwner(path, true);
+  KeepToOwner(path + "-wal", false);
+  // A name that begins with "file:" is a plain path too.
+  const std::string plain = path.starts_with('/') ? path : "./" + path;
   sqlite3* connection = nullptr;
-  const int opened = sqlite3_open(path.c_str(), &connection);
+  const int opened =
+      sqlite3_open_v2(plain.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
   Check(opened);
 
@@ -59,7 +115,7 @@ Database::Database(const std::string& path) {
   // first: turning a file of the older kind to a log rewrites its header.
   Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF;");
   if (const auto check = Prepare("PRAGMA quick_check(1)"); !Step(check) || TextAt(check.get(), 0) != "ok")
-    throw Error("the file is damaged", false);
+    throw Error("the file is damaged", Cause::Damage);
   Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
 
   for (const Table table : {Preferences, Journal}) {
@@ -71,14 +127,20 @@ Database::Database(const std::string& path) {
   TryExecute(kStartLog);
 
   // From here a commit only appends to the log. The disk is waited for when the log is emptied: in Tidy, or
-  // at this limit if one scene lasts for very long.
+  // at this limit if the log is never emptied otherwise.
   Execute("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000; PRAGMA journal_size_limit = 0");
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::Tidy() {
-  const char* log = sqlite3_filename_wal(sqlite3_db_filename(_connection.get(), "main"));
-  if (Disk::SizeOf(log) < kLongLogBytes) return;
+  if (IsLogLong()) EmptyLog();
+}
+
+bool Database::IsLogLong() const {
+  return Disk::SizeOf(sqlite3_filename_wal(sqlite3_db_filename(_connection.get(), "main"))) >= kLongLogBytes;
+}
+
+void Database::EmptyLog() {
   TryExecute("PRAGMA wal_checkpoint");
   TryExecute(kStartLog);
 }
@@ -117,9 +179,11 @@ void Database::Erase(Table table, std::string_view key) {
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
-  const int reason = sqlite3_extended_errcode(_connection.get());
-  throw Error(sqlite3_errmsg(_connection.get()),
-              reason == SQLITE_FULL || reason == SQLITE_IOERR_WRITE || reason == SQLITE_IOERR_FSYNC);
+  sqlite3* connection = _connection.get();
+  const int error = sqlite3_system_errno(connection);
+  const auto cause = CauseOf(sqlite3_extended_errcode(connection), error);
+  if (cause == Cause::Damage || error == 0) throw Error(sqlite3_errmsg(connection), cause, error);
+  throw Error(std::strerror(error), cause, error);
 }
 
 void Database::Execute(const std::string& sql) {

@@ -16,11 +16,18 @@ class Database {
   enum Table { Preferences, Journal };
   using Rows = std::map<std::string, Prefs::Value, std::less<>>;
 
+  // What stands in the way: what the file holds; a write that the disk refused, for want of room or else;
+  // or the machine keeping the file from being opened or read (rights, a disk that can only be read, too
+  // many open files, an I/O error).
+  enum class Cause { Damage, Writing, Opening };
   struct Error : std::runtime_error {
-    Error(const char* message, bool cannotWrite) : runtime_error(message), cannotWrite(cannotWrite) {}
-    bool cannotWrite;  // The disk is at fault, and not the file's content.
+    Error(const std::string& message, Cause cause, int error = 0)
+        : runtime_error(message), cause(cause), error(error) {}
+    Cause cause;
+    int error;  // The system's error number, where there is one.
   };
 
+  // The file and its log are made, or turned, the owner's alone.
   explicit Database(const std::string& path);
 
   Rows Load(Table table);
@@ -28,6 +35,8 @@ class Database {
   void Put(Table table, std::string_view key, const Prefs::Value& value);
   void Erase(Table table, std::string_view key);
   void Tidy();  // Empties the write-ahead log if it is long. A failure only leaves it as it is.
+  bool IsLogLong() const;
+  void EmptyLog();  // May run on another thread, while this one leaves the database alone.
   // Its header or its permissions let this SQLite read it, and no more.
   bool IsReadOnly() const;
 

@@ -49,17 +49,26 @@ std::size_t Disk::SizeOf(const std::string& path) {
 }
 
 std::optional<std::string> Disk::Read(const std::string& path) {
+  int ignored;
+  return Read(path, ignored);
+}
+
+std::optional<std::string> Disk::Read(const std::string& path, int& error) {
   // A pipe that nobody writes to must not hold up the opening; reading may block as usual.
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) return {};
+  if (file < 0) {
+    error = errno;
+    return {};
+  }
   fcntl(file, F_SETFL, 0);
   std::string content;
   char buffer[16384];
   ssize_t count;
   while ((count = read(file, buffer, sizeof buffer)) > 0 && content.size() < kMaxFileBytes)
     content.append(buffer, count);
+  error = count < 0 ? errno : count > 0 ? EFBIG : 0;
   close(file);
-  if (count != 0) return {};
+  if (error) return {};
   return content;
 }
 

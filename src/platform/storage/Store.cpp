@@ -1,15 +1,59 @@
 #include "platform/storage/Store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "platform/Console.h"
+#include "platform/Platform.h"
 #include "platform/storage/Disk.h"
 
 namespace {
 
 Store* current = nullptr;
+constexpr int kFramesBetweenRetries = 60;
+constexpr const char* kCannotOpen = "Morvath cannot open its saved data.";
+
+// The data files, read whole while the start can still stop: one that cannot be read now would count as
+// missing, and be written over. The store's own files and what is kept aside are not data.
+std::map<std::string, std::string, std::less<>> ReadDataFiles(const std::string& path) {
+  std::map<std::string, std::string, std::less<>> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("preferences.db") || name == "lock" || name.find(".damaged") != name.npos ||
+        !entry.is_regular_file(error))
+      continue;
+    int failure;
+    if (auto content = Disk::Read(entry.path(), failure)) {
+      files.emplace(name, std::move(*content));
+    } else if (!Disk::IsMissing(failure) && !Disk::IsDamage(failure)) {
+      throw StartError(kCannotOpen, fmt::format("{}: {}", entry.path().string(), std::strerror(failure)));
+    }
+  }
+  if (error) throw StartError(kCannotOpen, fmt::format("{}: {}", path, error.message()));
+  return files;
+}
+
+// What a player is told of the system's error number.
+std::string Why(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "the disk is full";
+    case EACCES:
+    case EPERM: return "Morvath is not allowed to change its saved data";
+    case EROFS: return "the disk can only be read";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    default: return "the disk reports a fault";
+  }
+}
 
 // Only a damaged file holds rows for these, and placing one would lose the store or open the directory to
 // a second game.
@@ -53,6 +97,7 @@ bool Store::Table::Erase(std::string_view key) {
 }
 
 Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
+  dataFiles = ReadDataFiles(directory.Path());
   const bool existed = Disk::Exists(_path);
   Load();
   preferencesLost = existed && preferences.rows.empty();
@@ -61,6 +106,7 @@ Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directo
 }
 
 Store::~Store() {
+  FinishEmptying();
   Flush();
   current = nullptr;
 }
@@ -72,33 +118,63 @@ Store& Store::Get() {
 
 void Store::Commit() {
   if (!placesInBackground) {
-    if (preferences.changed || journal.changed) Flush();
+    if (!IsDue()) return;
+    Flush();
+    Tidy();
     return;
   }
-  if (preferences.changed || journal.changed) _mayPlace = Save();
+  // A small log fails later on a nearly full disk. Emptying it waits for the disk, which no frame may, and
+  // while it runs a commit would wait for it too: the frame's changes wait in memory instead.
+  if (_emptying.valid()) {
+    if (_emptying.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    _emptying.get();
+  }
+  const bool due = IsDue();
+  if (due) _mayPlace = Save();
   if (_placing.valid() && _placing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     FinishPlacing();
     Save();
   }
   if (!_placing.valid() && std::exchange(_mayPlace, false)) StartPlacing(std::launch::async);
   preferences.changed = journal.changed = false;
+  if (due && _database && _database->IsLogLong())
+    _emptying = std::async(std::launch::async, &Database::EmptyLog, &*_database);
+}
+
+// A failed write is tried again with the next change, or after a while.
+bool Store::IsDue() {
+  return preferences.changed || journal.changed || (!_trouble.empty() && --_framesToRetry <= 0);
 }
 
 void Store::Tidy() {
+  FinishEmptying();
   if (_database) _database->Tidy();
 }
 
+void Store::FinishEmptying() {
+  if (_emptying.valid()) _emptying.get();
+}
+
+std::optional<std::string> Store::TakeTrouble() {
+  if (_trouble.empty() || std::exchange(_troubleTold, true)) return {};
+  return _trouble;
+}
+
 void Store::Load() {
+  const bool holdsData = Disk::SizeOf(_path) > 0;
   try {
     _database.emplace(_path);
     preferences.rows = _database->Load(Database::Preferences);
     journal.rows = _database->Load(Database::Journal);
     // Every commit would fail, and play would go on unsaved for good; what it holds moves to a new file.
-    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", false);
+    if (_database->IsReadOnly()) throw Database::Error("the file can only be read", Database::Cause::Damage);
   } catch (const Database::Error& error) {
+    // A game that started without what the file holds would later store over it.
+    if (error.cause == Database::Cause::Opening || (error.cause == Database::Cause::Writing && holdsData))
+      throw StartError(kCannotOpen, fmt::format("{}: {}", _path, error.what()));
     Console::Error(fmt::format("cannot open {}: {}", _path, error.what()));
     _database.reset();
-    if (error.cannotWrite) return;
+    if (error.cause == Database::Cause::Writing) return;
     for (const char* suffix : {"", "-wal"}) Disk::MoveAside(_path + suffix);
     for (Table* table : {&preferences, &journal})
       for (const auto& [key, value] : table->rows) table->unsaved.insert(key);
@@ -117,6 +193,33 @@ void Store::Flush() {
 
 bool Store::Save() {
   if (preferences.unsaved.empty() && journal.unsaved.empty()) return true;
+  try {
+    try {
+      Write();
+    } catch (const Database::Error& error) {
+      // A log emptied into the file may leave room on a nearly full disk.
+      if (error.cause != Database::Cause::Writing || !_database) throw;
+      FinishEmptying();
+      _database->EmptyLog();
+      Write();
+    }
+  } catch (const Database::Error& error) {
+    // Once until it works again, as it is tried every second.
+    if (_trouble.empty()) {
+      Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
+      _troubleTold = false;
+    }
+    _trouble = Why(error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO);
+    _framesToRetry = kFramesBetweenRetries;
+    return false;
+  }
+  preferences.unsaved.clear();
+  journal.unsaved.clear();
+  _trouble.clear();
+  return true;
+}
+
+void Store::Write() {
   const auto write = [this](Database::Table name, const Table& table) {
     for (const auto& key : table.unsaved) {
       if (const auto* value = table.Find(key)) {
@@ -126,19 +229,11 @@ bool Store::Save() {
       }
     }
   };
-  try {
-    if (!_database) _database.emplace(_path);
-    _database->Transaction([&] {
-      write(Database::Preferences, preferences);
-      write(Database::Journal, journal);
-    });
-  } catch (const Database::Error& error) {
-    Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
-    return false;
-  }
-  preferences.unsaved.clear();
-  journal.unsaved.clear();
-  return true;
+  if (!_database) _database.emplace(_path);
+  _database->Transaction([&] {
+    write(Database::Preferences, preferences);
+    write(Database::Journal, journal);
+  });
 }
 
 void Store::StartPlacing(std::launch how) {

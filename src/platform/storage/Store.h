@@ -31,20 +31,33 @@ class Store {
   void Tidy();
   void FinishPlacing();  // Must come before any other change to a file that may be in the journal.
 
+  // Why the changes cannot be stored, once each time that storing which worked fails.
+  std::optional<std::string> TakeTrouble();
+
   const DataDirectory directory;
   Table preferences;
   Table journal;  // File name to content.
+  // The data directory's files as the start found them, until each is changed: for when the machine keeps
+  // one from being read again.
+  std::map<std::string, std::string, std::less<>> dataFiles;
   bool preferencesLost = false;
   bool placesInBackground = false;  // Replacing a file can wait for the disk for longer than a frame may.
 
  private:
   void Load();
+  bool IsDue();
   void Flush();
   bool Save();
+  void Write();
   void StartPlacing(std::launch how);
+  void FinishEmptying();
 
   const std::string _path;
   std::optional<Database> _database;
   std::future<Database::Rows> _placing;
-  bool _mayPlace = false;  // The latest change is stored, and no placing has begun since.
+  std::future<void> _emptying;  // The log, emptied into the file while the frames go on.
+  bool _mayPlace = false;       // The latest change is stored, and no placing has begun since.
+  std::string _trouble;         // Empty while storing works.
+  bool _troubleTold = false;
+  int _framesToRetry = 0;
 };
