@@ -47,6 +47,7 @@ class AssetBundles {
     RECORD_FIELDS(key, file, size, sha256, labels)
 
     bool IsSafe() const;
+    bool WasKeptAside() const;
     std::string CacheName() const { return "bundles/" + sha256; }
     std::optional<std::string> ReadCache() const;
   };
@@ -54,6 +55,7 @@ class AssetBundles {
 
   static std::optional<Catalogue> ParseCatalogue(const std::string& text);
   Sequence FetchCatalogue();
+  void KeepAsideUnfinished();
   std::string UrlOf(const std::string& file) const;
   Catalogue EntriesUnder(const std::string& name) const;
   Catalogue MissingUnder(const std::string& name) const;
