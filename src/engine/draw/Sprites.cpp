@@ -45,6 +45,15 @@ Bitmap Reduced(Bitmap bitmap) {
   const double scale = std::sqrt(kMaxStoredPixels / pixels);
   const int width = std::max(1, static_cast<int>(bitmap.Width() * scale));
   const int height = std::max(1, static_cast<int>(bitmap.Height() * scale));
+  // Every step-th pixel first, keeping two for each one made: averaging them all costs far more than it shows.
+  if (const int step = static_cast<int>(0.5 / scale); step > 1) {
+    Bitmap sparse((bitmap.Width() + step - 1) / step, (bitmap.Height() + step - 1) / step);
+    for (int y = 0; y < sparse.Height(); ++y) {
+      const Pixel* in = bitmap.Row(y * step);
+      for (Pixel *out = sparse.Row(y), *end = sparse.Row(y + 1); out != end; in += step) *out++ = *in;
+    }
+    bitmap = std::move(sparse);
+  }
   return bitmap.Resampled({{}, bitmap.Size()}, width, height);
 }
 
