@@ -1,18 +1,17 @@
 // A server that names a valid picture of absurd size as every table's and every emoji's picture: the game
 // starts, shows its own pictures in their place, and does so again from its cache with the server gone.
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 
 #include "core/download/Sha256.h"
+#include "core/storage/Json.h"
+#include "menu/tables/GameEntryCityHandler.h"
 #include "platform/graphics/Png.h"
 #include "support/PngFile.h"
 #include "support/app/FlowTest.h"
 #include "support/app/MenuTest.h"
+#include "support/app/PictureServer.h"
 
 namespace {
-
-using nlohmann::ordered_json;
 
 class HostilePicturesTest : public MenuTest<FlowTest> {
  protected:
@@ -22,36 +21,14 @@ class HostilePicturesTest : public MenuTest<FlowTest> {
     settings.insert(1, R"("bundleBaseUrl": ")" + server.Url() + "\",");
   }
 
-  // The lists are the shipped ones with the tables renamed, so that their arrival shows.
-  void Serve(const std::string& picture) { Serve(server, picture); }
+  // Every table's and every emoji's picture but the first emoji's, which the panel then shows alone.
   void Serve(LoopbackServer& on, const std::string& picture) {
-    catalogue = ordered_json::array();
+    const int tables = Json::LoadAsset<CitiesListScriptableObject>("data/tables.json").CitList.size();
     pictureName = "bundles/" + Sha256(picture);
-    const std::string sprite = "stored:" + pictureName;
-    auto tables = ordered_json::parse(Files::ReadAsset("data/tables.json"));
-    for (auto& table : tables["CitList"]) {
-      table["picture"] = sprite;
-      table["name"] = "Far " + table["name"].get<std::string>();
-    }
-    auto emoji = ordered_json::parse(Files::ReadAsset("data/emoji.json"));
-    // The first keeps its own, so that the panel has one to show; its burst is the picture.
-    for (auto& each : emoji["EmojiInUse"]) each["emojiPreviewImage"] = sprite;
-    emoji["EmojiInUse"][0]["emojiPreviewImage"] = "👍";
-    emoji["EmojiInUse"][0]["MainAnimation"]["burst"] = {sprite, "✨"};
-    const auto publish = [&](const std::string& key, const std::string& file, const std::string& content,
-                             std::vector<std::string> labels) {
-      catalogue.push_back({{"key", key},
-                           {"file", file},
-                           {"size", content.size()},
-                           {"sha256", Sha256(content)},
-                           {"labels", labels}});
-      on.Serve("/" + file, content);
-    };
-    publish("tables", "tables.json", tables.dump(), {});
-    publish("emoji", "emoji.json", emoji.dump(), {});
-    publish("picture", "picture.png", picture, {"tables", "emoji"});
-    on.Serve("/catalog.json", ordered_json{{"Items", catalogue}}.dump());
+    pictureRoute = "/picture_" + Sha256(picture);
+    PictureServer::Serve(on, [&](int i) { return i == tables ? "" : picture; });
   }
+  void Serve(const std::string& picture) { Serve(server, picture); }
 
   static int RequestsFor(const LoopbackServer& on, const std::string& path) {
     const auto requests = on.Requests();
@@ -61,7 +38,7 @@ class HostilePicturesTest : public MenuTest<FlowTest> {
   // The menu once the list has come, after a drag over every tile, and the emoji panel at a table.
   std::vector<Bitmap> Visit() {
     OpenMenu();
-    WaitForText("Far ");
+    WaitForText(PictureServer::kRenamed);
     Wait(2);
     std::vector<Bitmap> shots{Snap()};
     Drag({200, 400}, {1100, 400});
@@ -101,8 +78,7 @@ class HostilePicturesTest : public MenuTest<FlowTest> {
     return true;
   }
 
-  ordered_json catalogue;
-  std::string pictureName;
+  std::string pictureName, pictureRoute;
 };
 
 // What a damaged picture in the same places shows.
@@ -118,11 +94,12 @@ class HostilePictureKinds : public HostilePicturesTest, public testing::WithPara
 
 TEST_P(HostilePictureKinds, AreShownAsADamagedPictureIsAtAFirstStartAndFromTheCache) {
   const auto expected = Expected();
-  const auto shown = Shown(PngFile::Of(GetParam()));
+  const std::string picture = PngFile::Of(GetParam());
+  const auto shown = Shown(picture);
   ASSERT_EQ(shown.size(), expected.size());
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(Same(shown[i], expected[i])) << "shot " << i;
   EXPECT_TRUE(dataDir.Has(pictureName));  // Refused, not damaged: the server meant it.
-  EXPECT_EQ(RequestsFor(server, "/picture.png"), 1);
+  EXPECT_EQ(RequestsFor(server, pictureRoute), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostilePictureKinds,
@@ -153,7 +130,8 @@ TEST_F(HostilePicturesTest, APictureWhoseDecodingEndedTheGameIsKeptAsideAtTheNex
   server.Stop();
   Start();
   WaitForScene(kMenu);
-  WaitForText("Far ");  // The list still comes from the cache; only the picture is forgotten.
+  WaitForText(
+      PictureServer::kRenamed);  // The list still comes from the cache; only the picture is forgotten.
   Wait(2);
   EXPECT_EQ(Coins(), kCoins);
   Quit();
@@ -172,10 +150,10 @@ TEST_F(HostilePicturesTest, APictureWhoseDecodingEndedTheGameIsKeptAsideAtTheNex
   settings = R"({"bundleBaseUrl": ")" + again.Url() + "\"}";
   Start();
   WaitForScene(kMenu);
-  WaitForText("Far ");
+  WaitForText(PictureServer::kRenamed);
   Wait(2);
   Quit();
-  EXPECT_EQ(RequestsFor(again, "/picture.png"), 0);
+  EXPECT_EQ(RequestsFor(again, pictureRoute), 0);
   EXPECT_TRUE(dataDir.Has(pictureName + ".damaged"));
 }
 

@@ -30,6 +30,8 @@ namespace {
 // No single allocation while an input is read may exceed a picture at the limit, with its rows' padding.
 constexpr std::size_t kMaxAllocation = PictureLimits::kMaxPixels * 4 + (1 << 20);
 constexpr std::size_t kMaxInflated = 1 << 20;  // Of the pixels that a mutation rewrites.
+// The image data of the largest picture within the limit: 16-bit colour and alpha, interlaced.
+constexpr std::uint64_t kMaxImageData = PictureLimits::kMaxPixels * 8 + 8 * PictureLimits::kMaxSide;
 
 std::atomic<std::size_t> largestAllocation = 0;
 
@@ -124,9 +126,10 @@ T Pick(std::minstd_rand& random, std::initializer_list<T> values) {
 }
 
 // Pixels for the header's shape: the old ones, mutated and cut or padded to its length, or only zeros where
-// that is too long to rewrite.
+// that is too long to rewrite; past the limit, the old stream, as the header alone is what counts.
 std::string Pixels(const std::vector<Chunk>& chunks, std::minstd_rand& random) {
   const std::uint64_t length = PngFile::RawBytes(ShapeOf(chunks));
+  if (length > kMaxImageData) return ImageData(chunks);
   if (length > kMaxInflated) return PngFile::DeflatedZeros(length);
   std::string pixels = Inflated(ImageData(chunks), length);
   if (random() % 2) pixels = Mutated(pixels, length);
