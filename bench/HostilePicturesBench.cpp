@@ -64,6 +64,8 @@ void HostilePictures(benchmark::State& state) {
       tour.Drag({200, 400}, {1100, 400});
       tour.Wait(2);
     }
+    tour.Tap("Table_1");  // Back in the middle, where SitDown expects it.
+    tour.Wait(2);
     tour.SitDown();
     state.counters["table_MB"] = ResidentMegabytes();
     tour.Tap("EmojiButton_1");

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::size_t kSourceBudget = 4 << 20, kMaxEmojiBytes = 64;
+constexpr std::size_t kMaxUndrawnBytes = 16 * kSourceBudget;  // Where no frame is drawn to trim them.
 // A stored picture stands in for a small piece of art, such as a table's disc or an emoji, which even a 4K
 // screen draws smaller than this. A larger one is reduced once, as it is decoded, so that keeping it in use
 // costs at most a megabyte.
@@ -45,7 +46,8 @@ Bitmap Reduced(Bitmap bitmap) {
   const double scale = std::sqrt(kMaxStoredPixels / pixels);
   const int width = std::max(1, static_cast<int>(bitmap.Width() * scale));
   const int height = std::max(1, static_cast<int>(bitmap.Height() * scale));
-  // Every step-th pixel first, keeping two for each one made: averaging them all costs far more than it shows.
+  // Every step-th pixel first, keeping two for each one made: averaging them all costs far more than it
+  // shows.
   if (const int step = static_cast<int>(0.5 / scale); step > 1) {
     Bitmap sparse((bitmap.Width() + step - 1) / step, (bitmap.Height() + step - 1) / step);
     for (int y = 0; y < sparse.Height(); ++y) {
@@ -102,6 +104,7 @@ Vec2 Sprites::PixelSize(const Sprite& sprite) {
 std::string Sprites::DecodingMark(std::string_view name) { return std::string(name) + ".decoding"; }
 
 const Bitmap& Sprites::Source(const Sprite& sprite) {
+  if (Sources().Bytes() > kMaxUndrawnBytes) Trim();
   return Sources().Get(RasterKey(sprite), [&] { return Load(sprite); });
 }
 

@@ -10,7 +10,7 @@ inline constexpr float kPixelsPerUnit = 2;  // Art is baked at twice its nominal
 
 bool Exists(const Sprite& sprite);
 Vec2 PixelSize(const Sprite& sprite);
-const Bitmap& Source(const Sprite& sprite);  // Holds until the next Trim.
+const Bitmap& Source(const Sprite& sprite);  // Holds until the next call.
 
 // Once a frame, before drawing: drops the decoded pictures beyond the budget that no frame since the last
 // Trim has drawn, so that one in use is decoded once whatever the budget.
