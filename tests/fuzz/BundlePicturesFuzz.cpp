@@ -25,6 +25,9 @@
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
+// The mutator's own branches are no news about the reader.
+#define NO_COVERAGE [[clang::no_sanitize("coverage")]]
+
 namespace {
 
 // No single allocation while an input is read may exceed a picture at the limit, with its rows' padding.
@@ -35,7 +38,7 @@ constexpr std::uint64_t kMaxImageData = PictureLimits::kMaxPixels * 8 + 8 * Pict
 
 std::atomic<std::size_t> largestAllocation = 0;
 
-void OnMalloc(const volatile void*, std::size_t size) {
+NO_COVERAGE void OnMalloc(const volatile void*, std::size_t size) {
   std::size_t seen = largestAllocation.load(std::memory_order_relaxed);
   while (size > seen && !largestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
   }
@@ -46,14 +49,14 @@ struct Chunk {
   std::string type, data;
 };
 
-std::uint32_t BigEndian(std::string_view bytes) {
+NO_COVERAGE std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
   for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
   return value;
 }
 
 // Its chunks as far as they are whole; nothing if it is no PNG.
-std::optional<std::vector<Chunk>> ChunksOf(std::string_view png) {
+NO_COVERAGE std::optional<std::vector<Chunk>> ChunksOf(std::string_view png) {
   if (!png.starts_with(PngFile::kSignature)) return {};
   std::vector<Chunk> chunks;
   for (png.remove_prefix(PngFile::kSignature.size()); png.size() >= 12;) {
@@ -65,14 +68,14 @@ std::optional<std::vector<Chunk>> ChunksOf(std::string_view png) {
   return chunks;
 }
 
-std::string Joined(const std::vector<Chunk>& chunks) {
+NO_COVERAGE std::string Joined(const std::vector<Chunk>& chunks) {
   std::string png(PngFile::kSignature);
   for (const auto& chunk : chunks) png += PngFile::Chunk(chunk.type, chunk.data);
   return png;
 }
 
 // As much of the stream as inflates, up to `most` bytes.
-std::string Inflated(std::string_view stream, std::size_t most) {
+NO_COVERAGE std::string Inflated(std::string_view stream, std::size_t most) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return {};
   std::string out(most, '\0');
@@ -86,7 +89,7 @@ std::string Inflated(std::string_view stream, std::size_t most) {
   return out;
 }
 
-std::string ImageData(const std::vector<Chunk>& chunks) {
+NO_COVERAGE std::string ImageData(const std::vector<Chunk>& chunks) {
   std::string stream;
   for (const auto& chunk : chunks)
     if (chunk.type == "IDAT") stream += chunk.data;
@@ -94,7 +97,7 @@ std::string ImageData(const std::vector<Chunk>& chunks) {
 }
 
 // The image data as `pieces` IDAT chunks where the first one was.
-void SetImageData(std::vector<Chunk>& chunks, const std::string& stream, std::size_t pieces) {
+NO_COVERAGE void SetImageData(std::vector<Chunk>& chunks, const std::string& stream, std::size_t pieces) {
   auto at = std::find_if(chunks.begin(), chunks.end(), [](const Chunk& c) { return c.type == "IDAT"; });
   const auto place = at - chunks.begin();
   std::erase_if(chunks, [](const Chunk& c) { return c.type == "IDAT"; });
@@ -106,14 +109,14 @@ void SetImageData(std::vector<Chunk>& chunks, const std::string& stream, std::si
   chunks.insert(chunks.begin() + where, parts.begin(), parts.end());
 }
 
-PngShape ShapeOf(const std::vector<Chunk>& chunks) {
+NO_COVERAGE PngShape ShapeOf(const std::vector<Chunk>& chunks) {
   const std::string header =
       !chunks.empty() && chunks[0].data.size() >= 13 ? chunks[0].data : std::string(13, 1);
   return {BigEndian(header), BigEndian(header.substr(4)), static_cast<unsigned char>(header[8]),
           static_cast<unsigned char>(header[9]), header[12] != 0};
 }
 
-std::string Mutated(std::string bytes, std::size_t most) {
+NO_COVERAGE std::string Mutated(std::string bytes, std::size_t most) {
   const std::size_t size = bytes.size();
   bytes.resize(std::max(most, size));
   bytes.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(bytes.data()), size, bytes.size()));
@@ -121,13 +124,13 @@ std::string Mutated(std::string bytes, std::size_t most) {
 }
 
 template <class T>
-T Pick(std::minstd_rand& random, std::initializer_list<T> values) {
+NO_COVERAGE T Pick(std::minstd_rand& random, std::initializer_list<T> values) {
   return values.begin()[random() % values.size()];
 }
 
 // Pixels for the header's shape: the old ones, mutated and cut or padded to its length, or only zeros where
 // that is too long to rewrite; past the limit, the old stream, as the header alone is what counts.
-std::string Pixels(const std::vector<Chunk>& chunks, std::minstd_rand& random) {
+NO_COVERAGE std::string Pixels(const std::vector<Chunk>& chunks, std::minstd_rand& random) {
   const std::uint64_t length = PngFile::RawBytes(ShapeOf(chunks));
   if (length > kMaxImageData) return ImageData(chunks);
   if (length > kMaxInflated) return PngFile::DeflatedZeros(length);
@@ -137,7 +140,7 @@ std::string Pixels(const std::vector<Chunk>& chunks, std::minstd_rand& random) {
   return PngFile::Deflated(pixels);
 }
 
-void MutateHeader(std::vector<Chunk>& chunks, std::minstd_rand& random) {
+NO_COVERAGE void MutateHeader(std::vector<Chunk>& chunks, std::minstd_rand& random) {
   constexpr std::uint32_t kSide = PictureLimits::kMaxSide, kArea = PictureLimits::kMaxPixels / kSide;
   PngShape shape = ShapeOf(chunks);
   switch (random() % 5) {
@@ -162,7 +165,7 @@ void MutateHeader(std::vector<Chunk>& chunks, std::minstd_rand& random) {
   if (random() % 4) SetImageData(chunks, Pixels(chunks, random), 1);
 }
 
-void InsertChunk(std::vector<Chunk>& chunks, std::minstd_rand& random) {
+NO_COVERAGE void InsertChunk(std::vector<Chunk>& chunks, std::minstd_rand& random) {
   const std::string type = Pick<std::string>(
       random, {"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT", "bKGD", "hIST", "pHYs", "sPLT",
                "tIME", "tEXt", "zTXt", "iTXt", "acTL", "fcTL", "fdAT", "IHDR", "IEND", "eXIf"});
@@ -175,8 +178,8 @@ void InsertChunk(std::vector<Chunk>& chunks, std::minstd_rand& random) {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned int seed) {
+extern "C" NO_COVERAGE std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                                           std::size_t maxSize, unsigned int seed) {
   std::minstd_rand random(seed);
   auto chunks = ChunksOf({reinterpret_cast<const char*>(data), size});
   if (!chunks || chunks->empty() || random() % 50 == 0) {
