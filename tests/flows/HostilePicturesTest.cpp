@@ -130,8 +130,8 @@ TEST_F(HostilePicturesTest, APictureWhoseDecodingEndedTheGameIsKeptAsideAtTheNex
   server.Stop();
   Start();
   WaitForScene(kMenu);
-  WaitForText(
-      PictureServer::kRenamed);  // The list still comes from the cache; only the picture is forgotten.
+  // The list still comes from the cache; only the picture is forgotten.
+  WaitForText(PictureServer::kRenamed);
   Wait(2);
   EXPECT_EQ(Coins(), kCoins);
   Quit();
