@@ -102,7 +102,10 @@ AssetBundles::Catalogue AssetBundles::EntriesUnder(const std::string& name) cons
 
 AssetBundles::Catalogue AssetBundles::MissingUnder(const std::string& name) const {
   auto entries = EntriesUnder(name);
-  std::erase_if(entries, [](const Entry& entry) { return entry.ReadCache().has_value(); });
+  // Each file is read and checked once a run: every frame of a download asks again.
+  std::erase_if(entries, [this](const Entry& entry) {
+    return _checked.contains(entry.sha256) || (entry.ReadCache() && _checked.insert(entry.sha256).second);
+  });
   return entries;
 }
 
@@ -142,6 +145,8 @@ Task<std::string> AssetBundles::Download(std::string name, std::function<void(fl
       error = "the checksum of " + entry.file + " is wrong";
     } else if (!Files::WriteNow(entry.CacheName(), response.body)) {
       error = entry.file + " could not be stored";
+    } else {
+      _checked.insert(entry.sha256);
     }
   }
   co_return error;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class AssetBundles {
 
   std::string _baseUrl;
   Catalogue _catalogue;
+  mutable std::set<std::string> _checked;  // Checksums of cached files that were found whole.
   bool _open = false;
   Running _opening;
 };
