@@ -37,10 +37,11 @@ const ScreenNode* Control(const Screen& screen, std::string_view name) {
 
 }  // namespace
 
-Tour::Tour(Pace pace) {
+Tour::Tour(Pace pace, std::string settingsFile) {
   const bool isVirtual = pace == Pace::Virtual;
   if (isVirtual) _window.emplace(Engine::kDesignSize);
-  _app.emplace(Options{.platform = {.dataDir = _data.Path(), .headless = isVirtual, .seed = 1}});
+  _app.emplace(Options{.platform = {.dataDir = _data.Path(), .headless = isVirtual, .seed = 1},
+                       .settingsFile = std::move(settingsFile)});
   if (isVirtual) Mixer::Get().speaker = std::make_unique<Speaker>();
   Store::Get().placesInBackground = true;
 }

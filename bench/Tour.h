@@ -19,7 +19,7 @@ class Tour {
     bool drawn, loadsScene;
   };
 
-  explicit Tour(Pace pace);
+  explicit Tour(Pace pace, std::string settingsFile = {});
 
   void EnterMenu();
   void VisitPanels();
@@ -27,6 +27,9 @@ class Tour {
   void PlayUntil(const std::function<bool(const Screen&)>& isDone);
   void ReturnToMenu();
   void Wait(double seconds);
+  void Drag(Vec2 from, Vec2 to);
+  void Tap(std::string_view name);
+  void WaitUntil(const std::function<bool(const Screen&)>& isDone);
 
   std::vector<Frame> frames;
   std::uintmax_t DataBytes() const;  // The data folder now.
@@ -35,10 +38,7 @@ class Tour {
  private:
   void RunFrame();
   void Perform(InputEvent event);
-  void Drag(Vec2 from, Vec2 to);
   void Tap(Vec2 pixel);
-  void Tap(std::string_view name);
-  void WaitUntil(const std::function<bool(const Screen&)>& isDone);
 
   TempDir _data;
   std::optional<Window> _window;

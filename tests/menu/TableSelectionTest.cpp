@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/download/Sha256.h"
 #include "core/storage/Json.h"
 #include "menu/home/MainSceneUiManager.h"
@@ -116,6 +118,23 @@ TEST_F(TableSelectionTest, ADownloadedListReplacesTheShippedOne) {
   Shot(dataDir.Path() + "/menu.png");
   EXPECT_TRUE(ShowsText("Practice") && ShowsText("Moon Base"));
   EXPECT_FALSE(Tile(2));
+}
+
+// A table opens at a level, so lists longer than the levels build no more tiles than that.
+TEST_F(TableSelectionTest, LongListsBuildOneTileALevelAtMost) {
+  std::string entries, numbers;
+  for (int i = 0; i < 5000; ++i) {
+    entries += fmt::format(R"({}{{"name": "Table {}"}})", i ? "," : "", i);
+    numbers += i ? ",1" : "1";
+  }
+  remote["game_location"] = fmt::format(
+      R"({{"entryFeeList": [{0}], "coinsPerPoint": [{0}], "minLevelForCity": [{0}], "gemsPerGame": [{0}]}})",
+      numbers);
+  ServeTables(R"({"CitList": [)" + entries + "]}");
+  OpenMenu();
+  EXPECT_TRUE(ShowsText("Table "));
+  EXPECT_TRUE(Tile(LevelStats::kMaxLevel));
+  EXPECT_FALSE(Tile(LevelStats::kMaxLevel + 1));
 }
 
 TEST_F(TableSelectionTest, ADeliveredFileWithoutAListKeepsTheScenesTiles) {

@@ -6,6 +6,7 @@
 #include "core/log/PrintLog.h"
 #include "core/storage/JsonHelper.h"
 #include "engine/Engine.h"
+#include "engine/draw/Sprites.h"
 #include "engine/time/Fetch.h"
 
 namespace {
@@ -31,6 +32,9 @@ bool AssetBundles::Entry::IsSafe() const {
          sha256.find_first_not_of("0123456789abcdef") == sha256.npos;
 }
 
+// Not fetched again: it could only end the game again.
+bool AssetBundles::Entry::WasKeptAside() const { return Files::Exists(CacheName() + ".damaged"); }
+
 std::optional<std::string> AssetBundles::Entry::ReadCache() const {
   auto content = Files::Read(CacheName());
   if (content && Sha256(*content) != sha256) content.reset();
@@ -40,8 +44,26 @@ std::optional<std::string> AssetBundles::Entry::ReadCache() const {
 std::optional<AssetBundles::Catalogue> AssetBundles::ParseCatalogue(const std::string& text) {
   auto entries = JsonHelper::FromJsonWithObject<Entry>(text);
   if (!entries || entries->size() > kMaxEntries) return {};
-  std::erase_if(*entries, [](const Entry& entry) { return !entry.IsSafe(); });
+  std::erase_if(*entries, [](const Entry& entry) { return !entry.IsSafe() || entry.WasKeptAside(); });
   return entries;
+}
+
+// A file that the last run was decoding as a picture when it ended may be what ended it, so this run keeps
+// it aside and forgets it, before anything can show it. The marks are looked for beside the cached files
+// alone, so nothing else in the data directory is ever moved.
+void AssetBundles::KeepAsideUnfinished() {
+  bool found = false;
+  for (const auto& entry : _catalogue) {
+    const auto mark = Sprites::DecodingMark(entry.CacheName());
+    if (!Files::Exists(mark)) continue;
+    PrintLog::Warning("{} was being decoded when the game last ended, and is kept aside", entry.file);
+    Files::MoveAside(entry.CacheName());
+    Files::Delete(mark);
+    found = true;
+  }
+  if (!found) return;
+  std::erase_if(_catalogue, [](const Entry& entry) { return entry.WasKeptAside(); });
+  Files::WriteNow(kCachedCatalogue, JsonHelper::ToJson(_catalogue));
 }
 
 Sequence AssetBundles::Open() {
@@ -52,6 +74,7 @@ Sequence AssetBundles::Open() {
 
 Sequence AssetBundles::FetchCatalogue() {
   _catalogue = ParseCatalogue(Files::Read(kCachedCatalogue).value_or("")).value_or(Catalogue{});
+  KeepAsideUnfinished();
   const HttpRequest request{.url = UrlOf("catalog.json"), .timeoutSeconds = 5, .maxBytes = 1 << 20};
   const auto response = co_await Fetch(request);
   _open = true;
@@ -79,7 +102,10 @@ AssetBundles::Catalogue AssetBundles::EntriesUnder(const std::string& name) cons
 
 AssetBundles::Catalogue AssetBundles::MissingUnder(const std::string& name) const {
   auto entries = EntriesUnder(name);
-  std::erase_if(entries, [](const Entry& entry) { return entry.ReadCache().has_value(); });
+  // Each file is read and checked once a run: every frame of a download asks again.
+  std::erase_if(entries, [this](const Entry& entry) {
+    return _checked.contains(entry.sha256) || (entry.ReadCache() && _checked.insert(entry.sha256).second);
+  });
   return entries;
 }
 
@@ -119,6 +145,8 @@ Task<std::string> AssetBundles::Download(std::string name, std::function<void(fl
       error = "the checksum of " + entry.file + " is wrong";
     } else if (!Files::WriteNow(entry.CacheName(), response.body)) {
       error = entry.file + " could not be stored";
+    } else {
+      _checked.insert(entry.sha256);
     }
   }
   co_return error;

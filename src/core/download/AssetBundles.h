@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class AssetBundles {
     RECORD_FIELDS(key, file, size, sha256, labels)
 
     bool IsSafe() const;
+    bool WasKeptAside() const;
     std::string CacheName() const { return "bundles/" + sha256; }
     std::optional<std::string> ReadCache() const;
   };
@@ -54,12 +56,14 @@ class AssetBundles {
 
   static std::optional<Catalogue> ParseCatalogue(const std::string& text);
   Sequence FetchCatalogue();
+  void KeepAsideUnfinished();
   std::string UrlOf(const std::string& file) const;
   Catalogue EntriesUnder(const std::string& name) const;
   Catalogue MissingUnder(const std::string& name) const;
 
   std::string _baseUrl;
   Catalogue _catalogue;
+  mutable std::set<std::string> _checked;  // Checksums of cached files that were found whole.
   bool _open = false;
   Running _opening;
 };

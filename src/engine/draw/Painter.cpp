@@ -1,12 +1,14 @@
 #include "engine/draw/Painter.h"
 
+#include "engine/draw/Sprites.h"
 #include "platform/Device.h"
+#include "platform/graphics/PictureLimits.h"
 #include "platform/graphics/Png.h"
 
 namespace {
 
 constexpr std::size_t kCachedScreens = 5;
-constexpr float kMaxSide = 8000, kMaxArea = 3840 * 2400;
+constexpr float kMaxSide = PictureLimits::kMaxSide, kMaxArea = PictureLimits::kMaxPixels;
 
 }  // namespace
 
@@ -16,6 +18,7 @@ void Painter::Begin(bool exact) {
   _wantsAnotherFrame = false;
   _clip = _screen = PixelRect::Rounded({{}, Device::ScreenSize()});
   _cache.Trim(CacheBudget());
+  Sprites::Trim();
   _renderer->Begin(_screen.Width(), _screen.Height());
 }
 

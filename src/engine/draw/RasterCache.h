@@ -49,6 +49,14 @@ class RasterCache {
     return found->second->picture;
   }
 
+  // Counts as a use, without making it if it is not there.
+  void Touch(RasterKey key) {
+    if (const auto found = _index.find(key.Value()); found != _index.end()) {
+      _entries.splice(_entries.begin(), _entries, found->second);
+      found->second->used = _round;
+    }
+  }
+
   // Spares whatever was used since the previous Trim: dropping that would only have it made again.
   void Trim(std::size_t budget) {
     while (_bytes > budget && _entries.back().used != _round) {

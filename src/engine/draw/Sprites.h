@@ -12,6 +12,13 @@ bool Exists(const Sprite& sprite);
 Vec2 PixelSize(const Sprite& sprite);
 const Bitmap& Source(const Sprite& sprite);  // Holds until the next call.
 
+// Once a frame, before drawing: drops the decoded pictures beyond the budget that no frame since the last
+// Trim has drawn, so that one in use is decoded once whatever the budget.
+void Trim();
+
+// The file in the data directory that stands while a stored picture is being decoded.
+std::string DecodingMark(std::string_view name);
+
 // The whole picture at a size in pixels, or its largest size inside `room`. They refer to `sprite`.
 Raster Stretched(const Sprite& sprite, Vec2 pixels);
 Raster Contained(const Sprite& sprite, Vec2 room);

@@ -11,12 +11,16 @@
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/currency/Currency.h"
 #include "player/currency/CurrencyNames.h"
+#include "player/profile/LevelStats.h"
 #include "player/profile/Profile.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 
 namespace {
 
 constexpr int kOfferWithoutAds = 10;
+// A table opens at a level: a longer list, from a server or a damaged cache, would only build tiles by the
+// thousand that nobody can reach.
+constexpr std::size_t kMostTables = LevelStats::kMaxLevel;
 
 TableLook FreeTable() { return {"Practice", "🏕️", "#7fd6c2", "#1c6b66"}; }
 
@@ -80,7 +84,7 @@ void GameEntryCityHandler::UpdateCities(std::vector<TableLook> looks) {
 
   const auto& fees = UseCurrencyPerPoint ? _gameLocationData.coinsPerPoint : _gameLocationData.entryFeeList;
   const auto &levels = _gameLocationData.minLevelForCity, &gems = _gameLocationData.gemsPerGame;
-  looks.resize(std::min({looks.size(), fees.size(), levels.size(), gems.size()}));
+  looks.resize(std::min({looks.size(), fees.size(), levels.size(), gems.size(), kMostTables}));
   looks.insert(looks.begin(), FreeTable());
 
   for (int i = 0; i < std::ssize(looks); ++i) {

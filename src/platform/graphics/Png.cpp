@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Console.h"
+#include "platform/graphics/PictureLimits.h"
 #include "platform/graphics/Surface.h"
 #include "platform/storage/Disk.h"
 
@@ -33,12 +37,25 @@ bool IsWhole(std::string_view png) {
   return false;
 }
 
+// A whole file has its header first. The decoder would take whatever size it gives, up to its own limit of
+// a million pixels a side, and run out of memory long before it.
+bool FitsTheGame(std::string_view png, const std::string& path) {
+  const std::uint32_t length = BigEndian(png, kSignature.size());
+  if (length < 13) return false;
+  const std::uint32_t width = BigEndian(png, 16), height = BigEndian(png, 20);
+  if (PictureLimits::Fits(width, height)) return true;
+  Console::Warning(fmt::format("{} is refused: the game draws no picture of {}×{}", path, width, height));
+  return false;
+}
+
 }  // namespace
 
 // Only PNG: a stored picture came from a server, and the decoders of other formats have no business with it.
-Bitmap Png::Load(const std::string& path) {
+Bitmap Png::Load(const std::string& path, const std::function<void()>& beforeDecoding) {
   const auto content = Disk::Read(path);
-  if (!content || content->size() > INT32_MAX || !IsWhole(*content)) return {};
+  if (!content || content->size() > INT32_MAX || !IsWhole(*content) || !FitsTheGame(*content, path))
+    return {};
+  if (beforeDecoding) beforeDecoding();
   SDL_RWops* file = SDL_RWFromConstMem(content->data(), static_cast<int>(content->size()));
   Bitmap bitmap = TakeSurface(file ? IMG_LoadPNG_RW(file) : nullptr);
   if (file) SDL_RWclose(file);

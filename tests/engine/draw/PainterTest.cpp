@@ -1,5 +1,6 @@
 #include "engine/draw/Painter.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -7,11 +8,13 @@
 #include "engine/draw/Box.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/ParticleEmitter.h"
+#include "engine/draw/Sprites.h"
 #include "engine/time/Time.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/graphics/Png.h"
 #include "support/EngineTest.h"
+#include "support/PngFile.h"
 
 namespace {
 
@@ -155,6 +158,65 @@ TEST_F(PainterTest, AStoredPictureExistsOnlyIfItDecodes) {
        {"bundles/cut", "bundles/signature", "bundles/pnm", "bundles/overrun", "bundles/none", "../good.png"})
     EXPECT_FALSE(Image::Exists(std::string(kStoredSprite) + name)) << name;
   EXPECT_THAT(Console::TakeFaults(), testing::IsEmpty());
+}
+
+// Valid files: only their size in the header can tell them apart.
+TEST_F(PainterTest, APictureLargerThanTheGameDrawsIsRefusedBeforeItIsDecodedAndOnce) {
+  const struct {
+    PngShape shape;
+    bool fits;
+  } cases[] = {
+      {{60000, 60000, 1, 0}, false},  // 438 KB, which the decoder took.
+      {{20000, 20000}, false},
+      {{1000000, 1}, false},
+      {{1, 1000000, 16, 6, true}, false},
+      {{8001, 1}, false},
+      {{1, 8001}, false},
+      {{3841, 2400, 1, 3}, false},
+      {{0, 0}, false},
+      {{8000, 1152}, true},
+      {{2400, 3840, 2, 3, true}, true},
+      {{8000, 1, 16, 4}, true},
+      {{1, 8000, 1, 0, true}, true},
+  };
+  for (const auto& [shape, fits] : cases) {
+    const std::string name = fmt::format("bundles/{}x{}", shape.width, shape.height);
+    const Sprite sprite = std::string(kStoredSprite) + name;
+    Files::WriteNow(name, PngFile::Of(shape));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Image::Exists(sprite), fits) << name;
+    EXPECT_EQ(Image::Exists(sprite), fits) << name;
+    EXPECT_EQ(Sprites::Source(sprite).IsEmpty(), !fits) << name;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fits ? 0 : 1, std::count(log.begin(), log.end(), '\n')) << log;
+    EXPECT_EQ(log.find(name + " is refused") != log.npos, !fits) << log;
+    Sprites::Trim();
+  }
+  EXPECT_THAT(Console::TakeFaults(), testing::IsEmpty());
+}
+
+// The file is gone after the first drawing, so drawing it again shows whether it was decoded again.
+TEST_F(PainterTest, APictureInUseIsDecodedOnceWhateverItsSizeAndTheBudget) {
+  Files::WriteNow("bundles/wide", PngFile::Of({8000, 1152, 8, 3}));  // Grey: its palette's first colour.
+  Node& wide = Root().Add("Wide", {}, {800, 120});
+  wide.Attach<Image>(std::string(kStoredSprite) + "bundles/wide");
+  // Pictures enough to fill the budget of decoded ones many times over, drawn at every frame.
+  float x = -600;
+  for (const char* art :
+       {"effects/rays", "logo", "welcome", "badges/trophy", "badges/eight", "patterns/suits",
+        "icons/coin_multiple", "icons/diamond", "icons/gem_heap", "icons/heart", "icons/spade"})
+    Root().Add(art, {x += 100, -250}, {40, 40}).Attach<Image>(art);
+  Look();
+  EXPECT_EQ(At(0, 50), At(300, 0));
+  EXPECT_NE(At(300, 0), kOff);
+  Files::Delete("bundles/wide");
+  for (const float scale : {0.5f, 0.8f, 0.6f, 1.1f, 0.5f}) {
+    wide.SetScale(scale);
+    Frames(3);
+    Look();
+    EXPECT_NE(At(380 * scale, 0), kOff) << scale;
+    EXPECT_EQ(At(420 * scale, 0), kOff) << scale;
+  }
 }
 
 TEST_F(PainterTest, SharpensOnceAfterAScaleChangeAndThenRests) {

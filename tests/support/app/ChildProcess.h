@@ -15,6 +15,7 @@ class ChildProcess {
   std::optional<std::string> Exchange(const std::string& line);  // Nothing once it has ended.
   int Finish();  // Ends its input and returns its exit code, or 128 plus the signal that ended it.
   void Kill();
+  int Pid() const { return _pid; }
   std::string Log() const { return _logDir.Read("log"); }  // Its standard error.
 
  private:

@@ -1,5 +1,10 @@
 #include "support/app/FlowTest.h"
 
+#include <signal.h>
+
+#include <atomic>
+#include <thread>
+
 void FlowTest::Launch(const std::vector<std::string>& arguments) {
   Quit();
   _child.emplace(program, arguments);
@@ -19,6 +24,20 @@ void FlowTest::Quit() {
 void FlowTest::Kill() {
   _child.value().Kill();
   CheckLog();
+}
+
+bool FlowTest::KillDuring(const std::string& line, const std::function<bool()>& condition) {
+  std::atomic<bool> answered = false, killed = false;
+  std::thread watch([&, pid = _child.value().Pid()] {
+    while (!answered && !condition()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (!answered) killed = kill(pid, SIGKILL) == 0;
+  });
+  _child->Exchange(line);
+  answered = true;
+  watch.join();
+  if (!killed) return false;
+  Kill();
+  return true;
 }
 
 void FlowTest::CheckLog() {

@@ -11,6 +11,8 @@ class FlowTest : public PlayTest {
 
   void Quit() override;
   void Kill();
+  // Kills the app as soon as `condition` holds while it runs the command. Whether it did.
+  bool KillDuring(const std::string& line, const std::function<bool()>& condition);
   std::string Log() const { return _child.value().Log(); }  // Of the current run.
 
   std::string Exchange(const std::string& line) override;
