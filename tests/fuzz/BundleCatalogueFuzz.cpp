@@ -2,6 +2,7 @@
 // The next start, without a server, must see the same assets from what this one kept.
 #include "core/download/AssetBundles.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "platform/Files.h"
 
 namespace {
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz::RunToEnd(OpenAndLoad(server.Url("/b"), first));
   server.Stop();
   Fuzz::RunToEnd(OpenAndLoad(server.Url("/b"), next));
-  if (next != first) std::abort();  // What was taken from the server was not kept as it came.
+  Fuzz::Require(next == first, "what was taken from the server was not kept as it came");
   Fuzz::EndInput();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Sprites.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "menu/tables/BetPlaceDetails.h"
 #include "menu/tables/TableLook.h"
 #include "platform/Files.h"
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BuildTableTile(tile, entry);
   Fuzz::Frames(1);
   const Sprite& shown = tile.Find("Picture")->Get<Image>()->GetSprite();
-  if (shown != "logo" && (shown != entry.picture || Sprites::PixelSize(shown) == Vec2{})) std::abort();
+  Fuzz::Require(shown == "logo" || (shown == entry.picture && Sprites::PixelSize(shown) != Vec2{}),
+                "the tile shows a picture that does not decode");
   tile.Destroy();
   Fuzz::Frames(1);
   Fuzz::EndInput();

@@ -2,9 +2,6 @@
 // balances and the chosen avatar, and the moment of leaving that a return of focus reads. Each line of the
 // input is KEY=VALUE as for the menu's target. The game's own readers run afresh for every input, as at a
 // start; what they took must save and read back the same, within the game's rules.
-#include <cstdio>
-#include <cstdlib>
-
 #include "ads/AppFocusInformer.h"
 #include "core/state/PrivacyPolicy.h"
 #include "core/storage/Json.h"
@@ -12,6 +9,7 @@
 #include "engine/Engine.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/PreferenceLines.h"
+#include "fuzz/Rules.h"
 #include "player/avatars/AvatarManager.h"
 #include "player/currency/CurrencyManager.h"
 #include "support/Gestures.h"
@@ -20,11 +18,7 @@ namespace {
 
 constexpr auto kLeftAt = "Key_last_disconnect_time";  // AppFocusInformer's own.
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Require;
 
 void CheckBalances() {
   CurrencyManager wallet;

@@ -2,14 +2,12 @@
 // them over at once: the player services, the menu's update prompt and the daily set. Each line of the input
 // is KEY=VALUE as for the menu's target; the cache's keys begin with REMOTE_CACHE. The game's own readers run
 // afresh for every input, as at a start; what they took must save and read back the same.
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/update/GameUpdateHelper.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "core/state/TavrinConstants.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/PreferenceLines.h"
+#include "fuzz/Rules.h"
 #include "menu/rewards/daily/DailyRewardsManager.h"
 #include "platform/Files.h"
 #include "player/bootstrap/TavrinOfflinePlugins.h"
@@ -18,11 +16,7 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Require;
 
 // What the splash starts: the remote values from the cache, the player services that take them over, and the
 // menu's update check.
