@@ -22,19 +22,24 @@ int LevelOf(int xp) {
                                             [&](int end) { return xp >= end; }));
 }
 
-// The start takes the early versions' entry over the file, and a new guest when neither reads.
-void RequireTakenAsStored(const ProfileFullData& taken, const std::vector<std::string_view>& parts) {
+// The start takes the early versions' entry over the file, and a new guest when neither reads: one with the
+// careers that a start with nothing stored gives.
+void RequireTakenAsStored(const ProfileFullData& taken, const std::vector<std::string_view>& parts,
+                          const std::string& newCareers) {
   const auto written = Fuzz::ParseInput(Json::Write(taken));
   for (const auto part : {parts[1], parts[0]}) {
     const auto given = Fuzz::ParseInput(part);
     if (given.is_object() && Fuzz::Agrees(given, written)) return;
   }
-  Require(taken.name.starts_with("Guest") && taken.stats.size() == 1, "the profile holds what no input gave");
+  Require(taken.name.starts_with("Guest") && Json::Write(taken.stats) == newCareers,
+          "the profile holds what no input gave");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Fuzz::FreshStart();
+  static const std::string newCareers = Json::Write(PlayerInfoManager().GetProfileData().stats);
   Fuzz::FreshStart();
   const auto parts = Fuzz::Parts(data, size, 2);
   if (!parts[0].empty())
@@ -47,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     profile.GetPlayerTotalStats(static_cast<EPlayerStats>(stat));
   }
   const ProfileFullData before = profile.GetProfileData();
-  RequireTakenAsStored(before, parts);
+  RequireTakenAsStored(before, parts, newCareers);
+  if (!before.stats.empty())
+    Require(profile.GetStatValue(EPlayerStats::level, EGameMode::classic) == LevelOf(before.stats.front().xp),
+            "the level read is not the table's");
   // One statistic of each rule; each change saves the whole profile.
   profile.IncreasePlayerStats(EPlayerStats::xp, 1000, EGameMode::classic);
   profile.IncreasePlayerStats(EPlayerStats::coins_won, 500, EGameMode::classic);

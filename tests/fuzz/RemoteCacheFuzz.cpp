@@ -18,10 +18,26 @@ namespace {
 
 using Fuzz::Require;
 
+// The remote records, empty until a start, which gives each the cached value or, where that does not read,
+// the shipped one.
+template <class Visit>
+void ForEachRecord(Visit visit) {
+  using Remote = RemoteConfigHelper;
+  visit(Remote::AppUpdate), visit(Remote::DailyRewardsDataRemote), visit(Remote::FreeRewardsDataRemote);
+  visit(Remote::NotificationDataRemote), visit(Remote::RateFrequencyData), visit(Remote::RatePanelDatas);
+  visit(Remote::GameLocationsDataRemote), visit(Remote::LevelUpRewardsDataRemote),
+      visit(Remote::AdNetworksData);
+  visit(Remote::IntAdRuleForGameDiscard), visit(Remote::IntAdRuleForGameEnd),
+      visit(Remote::IntAdRuleForGameStart);
+  visit(Remote::IntAdRuleForNewGame), visit(Remote::RecBannerAdRule), visit(Remote::RewardPopUpPriority);
+}
+
 // What the splash starts: the remote values from the cache, the player services that take them over, and the
 // menu's update check.
 void StartServices() {
   TavrinConstants::UpdateAsked = false;
+  // As at a start, so that the last input's values cannot pass for the shipped ones.
+  ForEachRecord([](auto& record) { record.reset(); });
   Node& start = Engine::Get().SceneRoot().Add("Start");
   // The shipped values are an asset: read once, they are the same for every input.
   static const auto shipped = RemoteConfigController::ShippedDefaults();
@@ -29,6 +45,7 @@ void StartServices() {
   auto& helper = start.Attach<TavrinOfflinePluginsHelper>();
   start.Add("Update").Attach<GameUpdateHelper>();
   Fuzz::Frames(1);
+  ForEachRecord([](const auto& record) { Require(record.has_value(), "a record holds neither value"); });
   const EUpdateType update = helper.GetUpdateRequirement();
   Require(TavrinConstants::UpdateAsked, "the update check never ran");
   const bool prompted = !Screen::ActiveNamed("UpdatePrompt").empty();
