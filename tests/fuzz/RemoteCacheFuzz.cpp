@@ -59,10 +59,14 @@ void CheckDailySet() {
   const DailyRewardConfig& config = TavrinOfflinePlugins::GetPluginConfigData().DailyReward;
   // What a start saves of the calendar; the next start must save the same.
   const auto start = [&] {
+    const bool kept = Files::Exists("daily_reward_file.txt");
     DailyRewardsManager daily(false, config.ResetOnStreakBreak, config.CanClaimMissedRewards);
     if (set) daily.SetDailyRewardsWithStreak(*set);
     const DailyCalendar& days = daily.Calendar();
     Require(days.streak >= 0 && days.dayToCollect >= 1, "a negative streak or day");
+    // Nothing kept a set at the first start, so one with a name is new and starts the calendar afresh.
+    if (set && !set->id.empty() && !kept)
+      Require(days.streak == 0 && days.dayToCollect == 1, "a new set did not start the calendar afresh");
     Require(!set || days.statuses.size() == days.set.dailyRewards.size(),
             "a status for no day, or a day without one");
     std::vector<std::string> saved{Files::Read("daily_reward_file.txt").value_or("")};
