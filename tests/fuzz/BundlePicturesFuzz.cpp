@@ -225,9 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BuildTableTile(tile, entry);
   Fuzz::Frames(1);
   const Sprite& shown = tile.Find("Picture")->Get<Image>()->GetSprite();
-  Fuzz::Require(shown == "logo" || (shown == entry.picture && Sprites::PixelSize(shown) != Vec2{}));
-  Fuzz::Require(largestAllocation <= kMaxAllocation);
-  Fuzz::Require(!Files::Exists(Sprites::DecodingMark(cached)));
+  Fuzz::Require(shown == "logo" || (shown == entry.picture && Sprites::PixelSize(shown) != Vec2{}),
+                "the tile shows a picture that does not decode");
+  Fuzz::Require(largestAllocation <= kMaxAllocation, "a picture took more memory than one at the limit");
+  Fuzz::Require(!Files::Exists(Sprites::DecodingMark(cached)), "a decoding mark was left behind");
   tile.Destroy();
   Fuzz::Frames(1);
   Fuzz::EndInput();

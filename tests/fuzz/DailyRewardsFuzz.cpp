@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return std::tuple(Json::Write(days.set), days.statuses, days.streak, days.startingDate, days.claimDate,
                       days.dayToCollect);
   };
-  if (calendar(DailyRewardsManager(false, rules, !rules).Calendar()) != calendar(rewards.Calendar()))
-    std::abort();
+  Fuzz::Require(
+      calendar(DailyRewardsManager(false, rules, !rules).Calendar()) == calendar(rewards.Calendar()),
+      "the calendar changed over a start");
   Fuzz::EndInput();
   return 0;
 }

@@ -3,12 +3,12 @@
 // the store reads it, or it keeps the file aside untouched and starts with what it could read of it. What it
 // read, and what is changed after, reads back the same at the next start; the files left in its journal are
 // put in place.
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -19,10 +19,30 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
+using Fuzz::Require;
+
+// The files of the directory that this process holds open, and whether each is still there under its name:
+// one replaced since it was opened is held as deleted.
+std::map<std::string, bool> HeldFiles(const std::string& dir) {
+  constexpr std::string_view kGone = " (deleted)";
+  std::map<std::string, bool> held;
+  std::error_code ignored;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+    std::string target = std::filesystem::read_symlink(fd.path(), ignored).string();
+    if (!target.starts_with(dir + "/")) continue;
+    const bool gone = target.ends_with(kGone);
+    if (gone) target.resize(target.size() - kGone.size());
+    held[target.substr(dir.size() + 1)] = !gone;
+  }
+  return held;
+}
+
+// The store's database, its log and the directory's lock, as the store opened them, are still the files of
+// those names: no journal row took their place.
+void RequireOwnFilesHeld(const std::string& dir) {
+  const auto held = HeldFiles(dir);
+  Require(held.contains("lock"), "the lock is not held");
+  for (const auto& [name, there] : held) Require(there, "a file that the store holds was replaced");
 }
 
 // The journal as it stands in the file, read from a copy so that the store opens the input untouched.
@@ -78,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(false, "the file stopped the start");
     }
     const Store& store = Store::Get();
+    RequireOwnFilesHeld(dir);
     keptAside = Disk::Exists(path + ".damaged");
     if (keptAside) {
       Require(Disk::Read(path + ".damaged") == std::string(file), "the damaged file was changed");

@@ -2,8 +2,7 @@
 // balances and the chosen avatar, and the moment of leaving that a return of focus reads. Each line of the
 // input is KEY=VALUE as for the menu's target. The game's own readers run afresh for every input, as at a
 // start; what they took must save and read back the same, within the game's rules.
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 
 #include "ads/AppFocusInformer.h"
 #include "core/state/PrivacyPolicy.h"
@@ -12,6 +11,7 @@
 #include "engine/Engine.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/PreferenceLines.h"
+#include "fuzz/Rules.h"
 #include "player/avatars/AvatarManager.h"
 #include "player/currency/CurrencyManager.h"
 #include "support/Gestures.h"
@@ -20,10 +20,20 @@ namespace {
 
 constexpr auto kLeftAt = "Key_last_disconnect_time";  // AppFocusInformer's own.
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
+using Fuzz::Require;
+
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// A stored value reads back as its own type, and as the caller's fallback as any other.
+void CheckTypedValues(const std::map<std::string, Prefs::Value, std::less<>>& stored) {
+  for (const auto& [key, value] : stored) {
+    const auto* number = std::get_if<int>(&value);
+    const auto* real = std::get_if<float>(&value);
+    const auto* text = std::get_if<std::string>(&value);
+    Require(Prefs::GetInt(key, -3) == (number ? *number : -3), "a whole number did not read back");
+    Require(Same(Prefs::GetFloat(key, -3.5f), real ? *real : -3.5f), "a number did not read back");
+    Require(Prefs::GetString(key, "\x01") == (text ? *text : "\x01"), "a text did not read back");
+  }
 }
 
 void CheckBalances() {
@@ -61,17 +71,25 @@ void CheckAvatar() {
   Require(again && again->id == id, "the chosen avatar did not read back");
 }
 
-// The game writes the moment while it is away; the input stands in for what it wrote.
+// The game writes the moment while it is away; the input stands in for what it wrote. Without one, the game
+// comes back at once, which is no absence.
 void ReturnFocus(const std::string& leftAt) {
   Node& node = Engine::Get().SceneRoot().Add("Focus");
   node.Attach<AppFocusInformer>();
   Fuzz::Frames(1);
   Require(!Prefs::HasKey(kLeftAt), "a moment of leaving outlived the start");
+  bool back = false;
+  auto returning =
+      AppFocusInformer::OnApplicationFocusChanged.Subscribe([&](AppFocusInformer::AppFocusStatus status) {
+        back = status == AppFocusInformer::AppFocusStatus::ForeGround;
+      });
   Gestures::SetFocus(false);
   Require(Prefs::HasKey(kLeftAt), "leaving was not noted");
   if (!leftAt.empty()) Prefs::SetString(kLeftAt, leftAt);
   Gestures::SetFocus(true);
+  returning.Leave();
   Require(!Prefs::HasKey(kLeftAt), "the moment of leaving outlived the return");
+  Require(!leftAt.empty() || !back, "a return at once counted as an absence");
   node.Destroy();
 }
 
@@ -79,13 +97,15 @@ void ReturnFocus(const std::string& leftAt) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fuzz::FreshStart();
-  Fuzz::StorePreferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string leftAt = Prefs::GetString(kLeftAt);
+  const auto stored = Fuzz::StorePreferenceLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  CheckTypedValues(stored);
+  const auto given = stored.find(kLeftAt);
+  const auto* leftAt = given == stored.end() ? nullptr : std::get_if<std::string>(&given->second);
 
   PrivacyPolicy::IsPrivacyPolicyAccepted();
   CheckBalances();
   CheckAvatar();
-  ReturnFocus(leftAt);
+  ReturnFocus(leftAt ? *leftAt : "");
   PrivacyPolicy::AcceptPrivacyPolicy(true);
   Require(PrivacyPolicy::IsPrivacyPolicyAccepted(), "the acceptance did not read back");
   // Leaves nothing of this input behind: libFuzzer takes what an input keeps for a leak, and runs it again.

@@ -2,14 +2,12 @@
 // them over at once: the player services, the menu's update prompt and the daily set. Each line of the input
 // is KEY=VALUE as for the menu's target; the cache's keys begin with REMOTE_CACHE. The game's own readers run
 // afresh for every input, as at a start; what they took must save and read back the same.
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/update/GameUpdateHelper.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "core/state/TavrinConstants.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/PreferenceLines.h"
+#include "fuzz/Rules.h"
 #include "menu/rewards/daily/DailyRewardsManager.h"
 #include "platform/Files.h"
 #include "player/bootstrap/TavrinOfflinePlugins.h"
@@ -18,16 +16,28 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
+using Fuzz::Require;
+
+// The remote records, empty until a start, which gives each the cached value or, where that does not read,
+// the shipped one.
+template <class Visit>
+void ForEachRecord(Visit visit) {
+  using Remote = RemoteConfigHelper;
+  visit(Remote::AppUpdate), visit(Remote::DailyRewardsDataRemote), visit(Remote::FreeRewardsDataRemote);
+  visit(Remote::NotificationDataRemote), visit(Remote::RateFrequencyData), visit(Remote::RatePanelDatas);
+  visit(Remote::GameLocationsDataRemote), visit(Remote::LevelUpRewardsDataRemote),
+      visit(Remote::AdNetworksData);
+  visit(Remote::IntAdRuleForGameDiscard), visit(Remote::IntAdRuleForGameEnd),
+      visit(Remote::IntAdRuleForGameStart);
+  visit(Remote::IntAdRuleForNewGame), visit(Remote::RecBannerAdRule), visit(Remote::RewardPopUpPriority);
 }
 
 // What the splash starts: the remote values from the cache, the player services that take them over, and the
 // menu's update check.
 void StartServices() {
   TavrinConstants::UpdateAsked = false;
+  // As at a start, so that the last input's values cannot pass for the shipped ones.
+  ForEachRecord([](auto& record) { record.reset(); });
   Node& start = Engine::Get().SceneRoot().Add("Start");
   // The shipped values are an asset: read once, they are the same for every input.
   static const auto shipped = RemoteConfigController::ShippedDefaults();
@@ -35,6 +45,7 @@ void StartServices() {
   auto& helper = start.Attach<TavrinOfflinePluginsHelper>();
   start.Add("Update").Attach<GameUpdateHelper>();
   Fuzz::Frames(1);
+  ForEachRecord([](const auto& record) { Require(record.has_value(), "a record holds neither value"); });
   const EUpdateType update = helper.GetUpdateRequirement();
   Require(TavrinConstants::UpdateAsked, "the update check never ran");
   const bool prompted = !Screen::ActiveNamed("UpdatePrompt").empty();
@@ -48,10 +59,14 @@ void CheckDailySet() {
   const DailyRewardConfig& config = TavrinOfflinePlugins::GetPluginConfigData().DailyReward;
   // What a start saves of the calendar; the next start must save the same.
   const auto start = [&] {
+    const bool kept = Files::Exists("daily_reward_file.txt");
     DailyRewardsManager daily(false, config.ResetOnStreakBreak, config.CanClaimMissedRewards);
     if (set) daily.SetDailyRewardsWithStreak(*set);
     const DailyCalendar& days = daily.Calendar();
     Require(days.streak >= 0 && days.dayToCollect >= 1, "a negative streak or day");
+    // Nothing kept a set at the first start, so one with a name is new and starts the calendar afresh.
+    if (set && !set->id.empty() && !kept)
+      Require(days.streak == 0 && days.dayToCollect == 1, "a new set did not start the calendar afresh");
     Require(!set || days.statuses.size() == days.set.dailyRewards.size(),
             "a status for no day, or a day without one");
     std::vector<std::string> saved{Files::Read("daily_reward_file.txt").value_or("")};

@@ -1,21 +1,15 @@
 // The remote values as a server sends them, while the menu shows: every record among them is taken over by
 // the features that listen. What was taken is cached, so the next start reads the same values.
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/remote/RemoteConfigController.h"
 #include "core/storage/Json.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/GameHost.h"
+#include "fuzz/Rules.h"
 #include "player/currency/CurrencyManager.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using Fuzz::Require;
 
 }  // namespace
 

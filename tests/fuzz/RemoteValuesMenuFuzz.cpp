@@ -1,13 +1,11 @@
 // The remote values as a server sends them, while the menu shows, read again as the menu is built afresh and
 // its reward panels open.
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/remote/RemoteConfigController.h"
 #include "core/state/TavrinConstants.h"
 #include "core/storage/Json.h"
 #include "fuzz/FuzzHost.h"
 #include "fuzz/GameHost.h"
+#include "fuzz/Rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto& server = GameHost::Start();
@@ -26,10 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool answered = GameHost::WaitUntil([&] { return updated; }, 5);
   subscription.Leave();
   server.ForgetRequests();
-  if (!answered) {
-    std::fprintf(stderr, "the remote values were never applied\n");
-    std::abort();
-  }
+  Fuzz::Require(answered, "the remote values were never applied");
 
   GameHost::Reload(TavrinConstants::SceneNames::MAIN_SCENE, 2);
   GameHost::Visit("BtnSpinWheel", {"FreeSpinButton", "CollectButton"});

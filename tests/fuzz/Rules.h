@@ -10,9 +10,11 @@
 
 namespace Fuzz {
 
-inline void Require(bool condition, std::source_location at = std::source_location::current()) {
+// `what` says which promise broke, beside the file and line that name the rule.
+inline void Require(bool condition, const char* what = "",
+                    std::source_location at = std::source_location::current()) {
   if (condition) return;
-  std::fprintf(stderr, "a rule does not hold: %s:%u\n", at.file_name(), at.line());
+  std::fprintf(stderr, "a rule does not hold: %s:%u %s\n", at.file_name(), at.line(), what);
   std::abort();
 }
 

@@ -1,11 +1,12 @@
 // The saved game as the table reads it at a start: the record, the check that discards an impossible one,
 // and the point where a possible one goes on, which must let the game go on. The resumed game, saved again,
-// must resume as the same game at the same point.
+// must resume as the same game at the same point, and hold what the input holds, read apart from the game.
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/state/TavrinConstants.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Input.h"
+#include "fuzz/Rules.h"
 #include "game/conductor/GameState.h"
 #include "game/rules/LegalMoves.h"
 #include "game/rules/Payout.h"
@@ -14,8 +15,12 @@
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
+using Fuzz::FieldOr;
+using Fuzz::Require;
+
+std::vector<int> Sorted(std::vector<int> cards) {
+  std::ranges::sort(cards);
+  return cards;
 }
 
 // What saving keeps of a record as it was read: the fields that only follow from the others, or that the
@@ -32,6 +37,33 @@ SaveStateMorvath Kept(SaveStateMorvath record, ResumePoint point) {
   return record;
 }
 
+// Every field that the table reads, as the input gives it: a reader that drops one agrees with itself, but
+// not with the bytes.
+void RequireAsSaved(const Fuzz::Input& input, const GameState& game) {
+  using Cards = std::vector<int>;
+  Require(game.round == FieldOr(input, "GameRound", 0), "the round");
+  Require(TavrinConstants::CoinsPerPoint == FieldOr(input, "EntryFee", 0), "the stake");
+  for (const auto& player : Fuzz::Field(input, "PlayerList")) {
+    const int index = FieldOr(player, "Index", 0);
+    const SeatState& seat = game.seats[index];
+    Require(Sorted(IndexesOfCards(seat.hand)) == Sorted(FieldOr<Cards>(player, "cardList")), "a hand");
+    Require(seat.bid == FieldOr(player, "Hand", 0) && seat.tricks == FieldOr(player, "ScoreHand", 0),
+            "a bid or the tricks won");
+    // The human plays as no bot.
+    Require(seat.botProfile == (index == kHumanSeat ? 0 : FieldOr(player, "BotProfileIndex", 0)), "a bot");
+    Require(seat.lastThrown.Index == FieldOr(player, "ThrownCard", 0) &&
+                seat.hasThrown == FieldOr(player, "IsCardThrown", false),
+            "a seat's last card");
+  }
+  Require(IndexesOfCards(game.trick) == FieldOr<Cards>(input, "CurrentThrownCards"), "the trick");
+  Require(Sorted(IndexesOfCards(game.played)) == Sorted(FieldOr<Cards>(input, "AllthrownCardlist")),
+          "the cards played");
+  const auto scores = FieldOr<std::vector<float>>(input, "TotalScores");
+  Require(game.scores.size() == scores.size(), "the number of scores");
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    Require(game.scores[i] == Score::FromFloat(scores[i]), "a score");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!SaveStateHandlerMorvath::IfSaveDataExist());
   } else {
     Require(point->seat >= 0 && point->seat < kSeatCount);
+    RequireAsSaved(Fuzz::ParseInput(text), game);
     const SeatState& seat = game.seats[point->seat];
     switch (point->step) {
       case ResumePoint::Step::play:

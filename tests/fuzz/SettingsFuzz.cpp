@@ -1,13 +1,13 @@
 // A settings file named on the command line, over the shipped one. Anything wrong in it must end the start
 // with a message, never crash it. A file that is taken gives each key it names its value, and leaves the
 // others as shipped; a file that is refused holds something wrong.
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "app/SettingsLoader.h"
 #include "fuzz/FuzzHost.h"
+#include "fuzz/Rules.h"
 #include "platform/Platform.h"
 #include "support/TempDir.h"
 
@@ -73,10 +73,6 @@ std::optional<std::map<std::string, nlohmann::json>> Expected(const nlohmann::js
   return values;
 }
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,10 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto expected = Expected(nlohmann::json::parse(text, nullptr, false), "", values);
   try {
     const Settings settings = LoadSettings(path);
-    Require(expected.has_value());
-    for (const auto& [key, member] : kKeys) Require(ValueOf(settings, member) == expected->at(key));
+    Fuzz::Require(expected.has_value(), "a file with an unknown key or a wrong type was taken");
+    for (const auto& [key, member] : kKeys)
+      Fuzz::Require(ValueOf(settings, member) == expected->at(key),
+                    "a value is not the file's or the shipped one");
   } catch (const StartError&) {
-    Require(!expected);
+    Fuzz::Require(!expected, "a file of known keys and types was refused");
   }
   Fuzz::EndInput();
   return 0;

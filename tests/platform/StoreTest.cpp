@@ -187,11 +187,16 @@ TEST_F(StoreTest, ADamagedStoreIsKeptAsideAndTheGameStarts) {
   const std::string sound = dir.Read("preferences.db");
   std::string older = sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff');
   older[18] = older[19] = 1;  // Of the kind that keeps no write-ahead log.
+  // Whole, but its table of preferences is not of the store's shape.
+  std::string foreign = sound;
+  foreign.replace(foreign.find("key TEXT PRIMARY KEY"), 3, "kez");
+  foreign[18] = foreign[19] = 1;
   const std::pair<const char*, std::string> cases[] = {
       {"preferences.db.damaged", "this is not a database"},
       {"preferences.db.damaged2", sound.substr(0, sound.size() / 2)},
       {"preferences.db.damaged3", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')},
       {"preferences.db.damaged4", older},
+      {"preferences.db.damaged5", foreign},
   };
   for (const auto& [aside, damaged] : cases) {
     dir.Write("preferences.db", damaged);

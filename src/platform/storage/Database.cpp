@@ -116,6 +116,12 @@ Database::Database(const std::string& path) {
   Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF;");
   if (const auto check = Prepare("PRAGMA quick_check(1)"); !Step(check) || TextAt(check.get(), 0) != "ok")
     throw Error("the file is damaged", Cause::Damage);
+  // So is a whole file whose tables are not of the store's shape, which would fail only once it holds a log.
+  for (const char* name : kTableNames) {
+    const auto found =
+        Prepare(fmt::format("SELECT 1 FROM sqlite_schema WHERE name = '{}' COLLATE NOCASE", name));
+    if (Step(found)) Prepare(fmt::format("SELECT key, value FROM {}", name));
+  }
   Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
 
   for (const Table table : {Preferences, Journal}) {
