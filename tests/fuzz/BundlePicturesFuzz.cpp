@@ -8,7 +8,9 @@
 #include <sanitizer/allocator_interface.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <random>
 
 #include "core/download/Sha256.h"
@@ -176,6 +178,14 @@ NO_COVERAGE void InsertChunk(std::vector<Chunk>& chunks, std::minstd_rand& rando
   chunks.insert(chunks.begin() + 1 + random() % std::max<std::size_t>(1, chunks.size()), {type, data});
 }
 
+// As the header gives it, or reduced to the most that a stored picture may keep, each side by one factor to
+// within the pixel that rounding takes.
+bool IsKeptAsGiven(Vec2 kept, double width, double height) {
+  if (width * height <= Sprites::kMaxStoredPixels) return kept == Vec2(width, height);
+  return kept.x <= width && kept.y <= height && kept.x * kept.y <= Sprites::kMaxStoredPixels &&
+         std::abs(kept.x / width - kept.y / height) <= 1 / std::min(kept.x, kept.y);
+}
+
 }  // namespace
 
 extern "C" NO_COVERAGE std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
@@ -228,6 +238,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Fuzz::Require(shown == "logo" || (shown == entry.picture && Sprites::PixelSize(shown) != Vec2{}),
                 "the tile shows a picture that does not decode");
   Fuzz::Require(largestAllocation <= kMaxAllocation, "a picture took more memory than one at the limit");
+  if (shown == entry.picture) {
+    const PngShape given = ShapeOf(*ChunksOf(picture));
+    Fuzz::Require(IsKeptAsGiven(Sprites::PixelSize(shown), given.width, given.height),
+                  "a stored picture is kept at a size that its header does not give");
+  }
   Fuzz::Require(!Files::Exists(Sprites::DecodingMark(cached)), "a decoding mark was left behind");
   tile.Destroy();
   Fuzz::Frames(1);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kSourceBudget = 4 << 20, kMaxEmojiBytes = 64;
 constexpr std::size_t kMaxUndrawnBytes = 16 * kSourceBudget;  // Where no frame is drawn to trim them.
-// A stored picture stands in for a small piece of art, such as a table's disc or an emoji, which even a 4K
-// screen draws smaller than this. A larger one is reduced once, as it is decoded, so that keeping it in use
-// costs at most a megabyte.
-constexpr double kMaxStoredPixels = 512 * 512;
 
 RasterCache<Bitmap>& Sources() {
   static RasterCache<Bitmap> sources;
@@ -42,8 +38,8 @@ std::string PathOf(const Sprite& sprite) {
 
 Bitmap Reduced(Bitmap bitmap) {
   const double pixels = static_cast<double>(bitmap.Width()) * bitmap.Height();
-  if (pixels <= kMaxStoredPixels) return bitmap;
-  const double scale = std::sqrt(kMaxStoredPixels / pixels);
+  if (pixels <= Sprites::kMaxStoredPixels) return bitmap;
+  const double scale = std::sqrt(Sprites::kMaxStoredPixels / pixels);
   const int width = std::max(1, static_cast<int>(bitmap.Width() * scale));
   const int height = std::max(1, static_cast<int>(bitmap.Height() * scale));
   // Every step-th pixel first, keeping two for each one made: averaging them all costs far more than it

@@ -7,6 +7,10 @@
 namespace Sprites {
 
 inline constexpr float kPixelsPerUnit = 2;  // Art is baked at twice its nominal size.
+// A stored picture stands in for a small piece of art, such as a table's disc or an emoji, which even a 4K
+// screen draws smaller than this. A larger one is reduced once, as it is decoded, so that keeping it in use
+// costs at most a megabyte.
+inline constexpr double kMaxStoredPixels = 512 * 512;
 
 bool Exists(const Sprite& sprite);
 Vec2 PixelSize(const Sprite& sprite);
