@@ -14,7 +14,6 @@
 // Its message is fit to show to the player: a sentence on what happened and, on a line of its own, the detail
 // (the file or folder, and the reason).
 struct StartError : std::runtime_error {
-  using std::runtime_error::runtime_error;
   StartError(std::string_view happened, std::string_view detail)
       : std::runtime_error(std::string(happened) + "\n" + std::string(detail)) {}
 };
