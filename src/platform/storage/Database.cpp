@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <new>
 
 #include "platform/storage/Disk.h"
 
@@ -118,6 +119,8 @@ void Database::Erase(Table table, std::string_view key) {
 void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
   const int reason = sqlite3_extended_errcode(_connection.get());
+  // Memory that ran out says nothing of the file, which must not be taken for a damaged one.
+  if (result == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM) throw std::bad_alloc();
   throw Error(sqlite3_errmsg(_connection.get()),
               reason == SQLITE_FULL || reason == SQLITE_IOERR_WRITE || reason == SQLITE_IOERR_FSYNC);
 }
