@@ -10,6 +10,7 @@
 #include "core/state/Sessions.h"
 #include "core/timers/TaskCancellation.h"
 #include "core/timers/TaskTimeOut.h"
+#include "platform/Platform.h"
 #include "player/profile/Profile.h"
 
 namespace {
@@ -55,6 +56,7 @@ Sequence AdsController::StartNetworks() {
       co_await Seconds(kSecondsBetweenNetworks);
     }
   } catch (const std::exception& failure) {
+    if (IsOutOfMemory(std::current_exception())) throw;
     PrintLog::Error("failed to initialize the ads {}", failure.what());
   }
   if (!token.IsCancelled()) TaskCancellation::CancelTheToken(Key_ad_initialization);

@@ -2,19 +2,50 @@
 
 #include "app/Scenes.h"
 #include "app/SettingsLoader.h"
+#include "platform/Console.h"
 
-// The settings come first, so that a bad file opens no window and touches no data.
-App::App(const Options& options) {
-  Settings::Get() = LoadSettings(options.settingsFile);
-  _platform.emplace(options.platform);
-  _engine.emplace();
-  DefineScenes(*_engine);
-  _engine->LoadScene("Splash_template");
+namespace {
+constexpr const char* kSplash = "Splash_template";
+}  // namespace
+
+// Nothing is taken down on the way out: that would store what a frame cut short has changed, and could need
+// memory again.
+template <class Action>
+void App::EndIfOutOfMemory(bool starting, Action&& action) {
+  try {
+    action();
+  } catch (...) {
+    if (!IsOutOfMemory(std::current_exception())) throw;
+    if (!starting) {
+      Console::Error("Morvath ran out of memory, and has ended. What it had stored is kept.");
+    } else if (_headless) {
+      Console::Error(OutOfMemoryAtStart().what());
+    } else {
+      ShowStartError(OutOfMemoryAtStart());
+    }
+    EndNow();
+  }
 }
 
+// The settings come first, so that a bad file opens no window and touches no data.
+App::App(const Options& options) : _headless(options.platform.headless) {
+  EndIfOutOfMemory(true, [&] {
+    Settings::Get() = LoadSettings(options.settingsFile);
+    _platform.emplace(options.platform);
+    _engine.emplace();
+    DefineScenes(*_engine);
+    _engine->LoadScene(kSplash);
+  });
+}
+
+// The game is starting until the splash, which loads it, has given way to another scene.
 void App::Run() {
+  bool starting = true;
   while (!_engine->IsQuitting()) {
-    _engine->Frame();
-    _engine->Draw();
+    EndIfOutOfMemory(starting, [this] {
+      _engine->Frame();
+      _engine->Draw();
+    });
+    starting = starting && _engine->SceneName() == kSplash;
   }
 }

@@ -1,5 +1,7 @@
 // The whole game: its settings, the platform, the engine and the scenes. The first frame opens the splash.
-// The constructor throws StartError when the game cannot run.
+// The constructor throws StartError when the game cannot run. Should memory or a thread be refused, the
+// process ends at once with status 1, keeping what was stored: with a start error while the game starts,
+// and with a line on standard error once it runs.
 #pragma once
 
 #include "app/Options.h"
@@ -12,6 +14,10 @@ class App {
   void Run();  // Until the player quits.
 
  private:
+  template <class Action>
+  void EndIfOutOfMemory(bool starting, Action&& action);
+
+  bool _headless;
   std::optional<Platform> _platform;
   std::optional<Engine> _engine;
 };

@@ -19,7 +19,7 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 std::uint64_t ParseSeed(std::string_view text) {
   if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
-  throw StartError(fmt::format("the seed \"{}\" is not a whole number", text));
+  throw StartError("The seed must be a whole number.", fmt::format("--seed {}", text));
 }
 
 Vec2 ParseSize(std::string_view text) {
@@ -27,8 +27,9 @@ Vec2 ParseSize(std::string_view text) {
   const int width = ParseWhole<int>(text.substr(0, cross)).value_or(0);
   const int height = cross == text.npos ? 0 : ParseWhole<int>(text.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < kMinSide || std::max(width, height) > kMaxSide) {
-    throw StartError(fmt::format("the size \"{}\" is not like 1280x720, with sides from {} to {}", text,
-                                 kMinSide, kMaxSide));
+    throw StartError(fmt::format("The window's size must be like 1280x720, with sides from {} to {} pixels.",
+                                 kMinSide, kMaxSide),
+                     fmt::format("--size {}", text));
   }
   return {static_cast<float>(width), static_cast<float>(height)};
 }
@@ -42,7 +43,8 @@ Options Options::Parse(const std::vector<std::string>& arguments, bool headless)
     if (!headless && (name == "--help" || name == "--version"))
       return {.asked = name == "--help" ? Asked::help : Asked::version};
     const auto value = [&] {
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) throw StartError(name + " needs a value");
+      if (i + 1 == arguments.size() || arguments[i + 1].empty())
+        throw StartError("An option was given without its value.", name);
       return arguments[i + 1];
     };
     if (name == "--data-dir") {
@@ -57,11 +59,14 @@ Options Options::Parse(const std::vector<std::string>& arguments, bool headless)
       options.platform.clock = value();
     } else {
       throw StartError(
-          fmt::format("unknown option {}; there are --data-dir DIR, --settings FILE, --size WxH{}", name,
-                      headless ? ", --seed N, --clock TIME" : ""));
+          fmt::format("Morvath was given an option that it does not know. Its options are {}.",
+                      headless ? "--data-dir DIR, --settings FILE, --size WxH, --seed N and --clock TIME"
+                               : "--data-dir DIR, --settings FILE and --size WxH"),
+          name);
     }
   }
-  if (headless && options.platform.dataDir.empty()) throw StartError("--data-dir is required");
+  if (headless && options.platform.dataDir.empty())
+    throw StartError("The driver needs a data folder of its own.", "--data-dir DIR");
   return options;
 }
 

@@ -14,6 +14,13 @@ namespace {
 struct Group {};
 using Fields = std::map<std::string, std::variant<std::string*, bool*, Group>>;
 
+// What a value of the field must be, as the player writes it.
+std::string_view Expected(const Fields::mapped_type& field) {
+  if (std::holds_alternative<std::string*>(field)) return "a text in double quotes";
+  if (std::holds_alternative<bool*>(field)) return "true or false";
+  return "an object in braces";
+}
+
 Fields FieldsOf(Settings& settings) {
   return {
       {"remoteConfigUrl", &settings.remoteConfigUrl},
@@ -43,8 +50,11 @@ void Apply(const nlohmann::json& object, const std::string& prefix, const Fields
   for (const auto& [name, value] : object.items()) {
     const std::string key = prefix + name;
     const auto field = fields.find(key);
-    if (field == fields.end())
-      throw StartError(fmt::format("unknown key {} in {}", nlohmann::json(key).dump(), path));
+    if (field == fields.end()) {
+      throw StartError(
+          fmt::format("Morvath does not know the key {} in its settings file.", nlohmann::json(key).dump()),
+          path);
+    }
 
     if (auto* text = std::get_if<std::string*>(&field->second); text && value.is_string()) {
       value.get_to(**text);
@@ -53,16 +63,19 @@ void Apply(const nlohmann::json& object, const std::string& prefix, const Fields
     } else if (std::holds_alternative<Group>(field->second) && value.is_object()) {
       Apply(value, key + '.', fields, path);
     } else {
-      throw StartError(fmt::format("the value of \"{}\" in {} has the wrong type", key, path));
+      throw StartError(fmt::format("The key {} in the settings file must be {}.", nlohmann::json(key).dump(),
+                                   Expected(field->second)),
+                       path);
     }
   }
 }
 
 void ApplyFile(const std::string& path, Settings& settings) {
   const auto text = Files::ReadExternal(path);
-  if (!text) throw StartError("cannot read the settings file " + path);
+  if (!text) throw StartError("Morvath cannot read its settings file.", path);
   const auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) throw StartError(fmt::format("the settings file {} is not a JSON object", path));
+  if (!json.is_object())
+    throw StartError(R"(The settings file is not a JSON object, such as {"showLogs": true}.)", path);
   Apply(json, "", FieldsOf(settings), path);
 }
 

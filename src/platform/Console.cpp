@@ -8,9 +8,13 @@ namespace {
 constexpr std::size_t kMaxKeptFaults = 100;
 std::vector<std::string> faults;
 
+// Whole lines beside other threads, and nothing allocated: the line may say that memory has run out.
 void Print(std::string_view prefix, std::string_view line) {
-  const std::string text = std::string(prefix).append(line) + '\n';
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  flockfile(stderr);
+  fwrite_unlocked(prefix.data(), 1, prefix.size(), stderr);
+  fwrite_unlocked(line.data(), 1, line.size(), stderr);
+  fputc_unlocked('\n', stderr);
+  funlockfile(stderr);
 }
 
 }  // namespace

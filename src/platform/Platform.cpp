@@ -1,9 +1,13 @@
 #include "platform/Platform.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <random>
+#include <system_error>
 
 #include "platform/Console.h"
 #include "platform/Http.h"
@@ -21,11 +25,40 @@ struct Platform::Services {
   Mixer mixer;
 };
 
+namespace {
+
+std::string MemoryLimit() {
+  if (rlimit limit; getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    return fmt::format("Its memory is limited to {} MB.", limit.rlim_cur >> 20);
+  return "The system has no more memory, or no more threads, to give it.";
+}
+
+const StartError outOfMemoryAtStart("Morvath does not have enough memory to start.", MemoryLimit());
+
+}  // namespace
+
 void ShowStartError(const StartError& error) {
   Console::Error(error.what());
   // Blocks until the player closes it; fails at once without a display.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvath cannot start", error.what(), nullptr);
 }
+
+bool IsOutOfMemory(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (const std::system_error& error) {
+    return error.code() == std::errc::resource_unavailable_try_again ||
+           error.code() == std::errc::not_enough_memory;
+  } catch (...) {
+    return false;
+  }
+}
+
+const StartError& OutOfMemoryAtStart() { return outOfMemoryAtStart; }
+
+void EndNow() { std::_Exit(1); }
 
 Platform::Platform(const PlatformOptions& options) {
   // A closed connection or a file size limit is a failed write, and no reason to end the game.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,7 +15,6 @@
 // Its message is fit to show to the player: a sentence on what happened and, on a line of its own, the detail
 // (the file or folder, and the reason).
 struct StartError : std::runtime_error {
-  using std::runtime_error::runtime_error;
   StartError(std::string_view happened, std::string_view detail)
       : std::runtime_error(std::string(happened) + "\n" + std::string(detail)) {}
 };
@@ -22,6 +22,18 @@ struct StartError : std::runtime_error {
 // Says why the game could not start: on standard error and, for a player who started it from the desktop and
 // has no terminal, in a message box where there is a display.
 void ShowStartError(const StartError& error);
+
+// Whether the system refused memory, or a thread: std::bad_alloc, or the std::system_error of a thread that
+// could not start. A frame that it cuts short cannot be trusted to go on, or to be stored.
+bool IsOutOfMemory(const std::exception_ptr& failure);
+
+// Says that the game has too little memory to start. It is made before it is needed, when there is still
+// memory to make it with.
+const StartError& OutOfMemoryAtStart();
+
+// Ends the process with status 1 at once, as a kill would: nothing more is stored, and what was stored before
+// is kept.
+[[noreturn]] void EndNow();
 
 struct PlatformOptions {
   std::string dataDir;                // Empty: the user's own.

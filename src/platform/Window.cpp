@@ -14,7 +14,7 @@ SDL_Window* native = nullptr;
 
 [[noreturn]] void Fail(const std::string& reason) {
   SDL_Quit();
-  throw StartError("cannot open a window: " + reason);
+  throw StartError("Morvath cannot open its window.", reason);
 }
 
 // Without a display SDL falls back to a driver that shows nothing.
@@ -65,7 +65,7 @@ Window::Window(Vec2 size) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!InitVideo()) Fail(SDL_GetError());
-  if (IsInvisible()) Fail("there is no display");
+  if (IsInvisible()) Fail("There is no display to show it on.");
   native = SDL_CreateWindow("Morvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!native) Fail(SDL_GetError());

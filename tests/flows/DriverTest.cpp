@@ -7,32 +7,42 @@ namespace {
 using testing::HasSubstr;
 using DriverTest = FlowTest;
 
-TEST_F(DriverTest, ABadStartEndsWithOneLineThatNamesTheCause) {
+// First a sentence that says what happened, then, on a line of its own, what it happened to, as it was given.
+TEST_F(DriverTest, ABadStartSaysWhatHappenedAndThenNamesTheCause) {
   const TempDir files;
   files.Write("unknown.json", R"({"ads": {"kye": ""}})");
   files.Write("type.json", R"({"showLogs": "yes"})");
   files.Write("cut.json", R"({"showLogs": )");
   Start();
 
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--colour", "red"}, "--colour"},
-      {{"--seed"}, "--seed"},
-      {{"--seed", "1x"}, "1x"},
-      {{"--size", "0x720"}, "0x720"},
-      {{"--clock", "2027-02-30T10:00:00"}, "2027-02-30"},
-      {{"--settings", files.PathOf("missing.json")}, "missing.json"},
-      {{"--settings", files.PathOf("cut.json")}, "cut.json"},
-      {{"--settings", files.PathOf("unknown.json")}, "ads.kye"},
-      {{"--settings", files.PathOf("type.json")}, "showLogs"},
-      {{"--data-dir", files.PathOf("cut.json/below")}, "cut.json/below"},
-      {{"--data-dir", dataDir.Path()}, "in use"},
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string happened, detail;
   };
-  for (auto [arguments, cause] : cases) {
+  const Case cases[] = {
+      {{"--colour", "red"}, "an option that it does not know", "--colour"},
+      {{"--seed"}, "without its value", "--seed"},
+      {{"--seed", "1x"}, "a whole number", "--seed 1x"},
+      {{"--size", "0x720"}, "like 1280x720", "--size 0x720"},
+      {{"--clock", "2027-02-30T10:00:00"}, "like 2027-03-01T10:00:00", "--clock 2027-02-30T10:00:00"},
+      {{"--settings", files.PathOf("missing.json")}, "cannot read", files.PathOf("missing.json")},
+      {{"--settings", files.PathOf("cut.json")}, "not a JSON object", files.PathOf("cut.json")},
+      {{"--settings", files.PathOf("unknown.json")}, R"(the key "ads.kye")", files.PathOf("unknown.json")},
+      {{"--settings", files.PathOf("type.json")},
+       R"("showLogs" in the settings file must be true or false)",
+       files.PathOf("type.json")},
+      {{"--data-dir", files.PathOf("cut.json/below")},
+       "cannot write to its data folder (Not a directory)",
+       files.PathOf("cut.json/below")},
+      {{"--data-dir", dataDir.Path()}, "Morvath is already running.", dataDir.Path()},
+  };
+  for (auto [arguments, happened, detail] : cases) {
     arguments.insert(arguments.begin(), {"--data-dir", files.PathOf("data")});
     ChildProcess child("morvath_drive", arguments);
-    EXPECT_EQ(child.Finish(), 1) << cause;
-    EXPECT_THAT(child.Log(), HasSubstr(cause));
-    EXPECT_EQ(child.Log().find('\n'), child.Log().size() - 1) << child.Log();
+    EXPECT_EQ(child.Finish(), 1) << detail;
+    EXPECT_THAT(child.Log(), testing::MatchesRegex("error: [A-Z][^\n]*[.]\n[^\n]+\n")) << child.Log();
+    EXPECT_THAT(child.Log(), HasSubstr(happened));
+    EXPECT_THAT(child.Log(), testing::EndsWith(".\n" + detail + "\n")) << child.Log();
   }
 }
 

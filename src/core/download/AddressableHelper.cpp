@@ -4,6 +4,7 @@
 
 #include "core/log/PrintLog.h"
 #include "core/timers/TaskCancellation.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ Sequence AddressableHelper::LoadAddressableItem(std::string key, Check check, On
   try {
     Deliver(operation, onItemLoaded, onFailed);
   } catch (const std::exception& e) {
-    if (!operation.Single() || !onFailed) throw;  // The failure has been reported, or nobody would hear.
+    // The failure has been reported, or nobody would hear, or it ends the game.
+    if (!operation.Single() || !onFailed || IsOutOfMemory(std::current_exception())) throw;
     onFailed(fmt::format("Failed to get addressable of key {}: {}", key, e.what()));
   }
 }

@@ -5,8 +5,11 @@
 
 #include "engine/scene/Component.h"
 #include "platform/Console.h"
+#include "platform/Platform.h"
 
 void ReportEscapedException() {
+  // Going on would leave a frame cut short, and the next one would most likely run out again.
+  if (IsOutOfMemory(std::current_exception())) throw;
   try {
     throw;
   } catch (const std::exception& e) {

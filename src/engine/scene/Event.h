@@ -1,6 +1,6 @@
 // A multicast callback. Components subscribe with Component::Listen, which ends with them. An event may be
 // subscribed to, left, raised again or destroyed while it is being raised; a handler that throws is
-// logged and the others still run.
+// logged and the others still run, unless memory has run out.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,8 @@
 
 class Component;
 
-// Logs the exception being handled as a fault.
+// Logs the exception being handled as a fault. One that says that memory or a thread was refused
+// (IsOutOfMemory) goes on up, out of the frame.
 void ReportEscapedException();
 
 template <class Action>

@@ -14,7 +14,7 @@ UtcTime ParseLocalTime(const std::string& text) {
   const std::chrono::year_month_day date =
       std::chrono::year(fields.tm_year + 1900) / (fields.tm_mon + 1) / fields.tm_mday;
   if (!rest || *rest || !date.ok())
-    throw StartError("the clock \"" + text + "\" is not a time like 2027-03-01T10:00:00");
+    throw StartError("The clock must be a local time like 2027-03-01T10:00:00.", "--clock " + text);
   fields.tm_isdst = -1;
   return UtcTime(std::chrono::seconds(std::mktime(&fields)));
 }

@@ -17,7 +17,8 @@ std::string DataDirectory::UsersOwn() {
     return fmt::format("{}/morvath", data);
   if (const char* home = std::getenv("HOME"); home && *home)
     return fmt::format("{}/.local/share/morvath", home);
-  throw StartError("there is no home directory; name a data directory with --data-dir");
+  throw StartError("There is no home folder to keep Morvath's data in. Name a folder with --data-dir DIR.",
+                   "HOME is not set, and XDG_DATA_HOME is not a full path.");
 }
 
 namespace {
@@ -37,15 +38,16 @@ DataDirectory::DataDirectory(std::string path)
   std::error_code error;
   if (std::filesystem::create_directories(_path, error)) chmod(_path.c_str(), 0700);
   if (error || access(_path.c_str(), R_OK | W_OK | X_OK) != 0) {
-    throw StartError(fmt::format("cannot write to the data directory {}: {}", _path,
-                                 error ? error.message() : std::strerror(errno)));
+    throw StartError(fmt::format("Morvath cannot write to its data folder ({}).",
+                                 error ? error.message() : std::strerror(errno)),
+                     _path);
   }
   if ((_lock = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)
     throw StartError("Morvath cannot lock its data folder.",
                      fmt::format("{}: {}", PathOf("lock"), std::strerror(errno)));
   if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_lock);
-    throw StartError(fmt::format("the data directory {} is in use by another Morvath", _path));
+    throw StartError("Morvath is already running.", _path);
   }
   // A directory that was there before may be open to others. One that is meant to be shared stays so.
   if (struct stat info; stat(_path.c_str(), &info) == 0 && !(info.st_mode & S_ISVTX))

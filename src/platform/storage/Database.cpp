@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "platform/storage/Disk.h"
 
@@ -186,8 +187,11 @@ void Database::Erase(Table table, std::string_view key) {
 void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
   sqlite3* connection = _connection.get();
+  const int reason = sqlite3_extended_errcode(connection);
+  // Memory that ran out says nothing of the file, which must not be taken for a damaged one.
+  if (result == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM) throw std::bad_alloc();
   const int error = sqlite3_system_errno(connection);
-  const auto cause = CauseOf(sqlite3_extended_errcode(connection), error);
+  const auto cause = CauseOf(reason, error);
   if (cause == Cause::Damage || error == 0) throw Error(sqlite3_errmsg(connection), cause, error);
   throw Error(std::strerror(error), cause, error);
 }

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/time/Animator.h"
@@ -63,6 +64,57 @@ TEST_F(SequenceTest, ResultsReturnToTheCallerAndAnExceptionEndsOneSequence) {
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 42);
   EXPECT_EQ(Console::TakeFaults().size(), 1u);
+}
+
+// What the system throws when it refuses memory, or a thread.
+std::exception_ptr Refusal(bool thread) {
+  if (thread)
+    return std::make_exception_ptr(
+        std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)));
+  return std::make_exception_ptr(std::bad_alloc());
+}
+
+Task<int> Refuse(std::exception_ptr refusal) {
+  co_await NextFrame();
+  std::rethrow_exception(refusal);
+}
+
+Sequence AwaitRefusal(std::exception_ptr refusal) { co_await Refuse(refusal); }
+
+struct Refusing : Component {
+  explicit Refusing(std::exception_ptr refusal) : refusal(refusal) {}
+  void Update() override { std::rethrow_exception(refusal); }
+  std::exception_ptr refusal;
+};
+
+// Going on would leave a frame cut short: wherever it is thrown, it ends the frame.
+TEST_F(SequenceTest, RunningOutOfMemoryIsNeverSwallowed) {
+  const std::function<void(std::exception_ptr)> places[] = {
+      [](auto refusal) { Owner().Run(AwaitRefusal(refusal)); },
+      [](auto refusal) { Owner().Tween().Delay(0.1f).Call([=] { std::rethrow_exception(refusal); }); },
+      [this](auto refusal) { Root().Add("Refusing").Attach<Refusing>(refusal); },
+      [](auto refusal) {
+        Event<> event;
+        Owner().Listen(event, [] {});
+        Owner().Listen(event, [=] { std::rethrow_exception(refusal); });
+        event.Raise();
+      },
+  };
+  for (const bool thread : {false, true}) {
+    for (std::size_t place = 0; place < std::size(places); ++place) {
+      Restart();
+      const auto run = [&] {
+        places[place](Refusal(thread));
+        Frames(30);
+      };
+      if (thread) {
+        EXPECT_THROW(run(), std::system_error) << place;
+      } else {
+        EXPECT_THROW(run(), std::bad_alloc) << place;
+      }
+      EXPECT_TRUE(Console::TakeFaults().empty()) << place;
+    }
+  }
 }
 
 TEST_F(SequenceTest, ReplacingASequenceStopsItAndTheTweenThatItAwaits) {
