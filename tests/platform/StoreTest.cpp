@@ -73,8 +73,8 @@ std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINI
 
 void GiveToPlayer(const std::string& path) {
   for (const auto& entry : fs::recursive_directory_iterator(path))
-    lchown(entry.path().c_str(), PlayerUid(), PlayerUid());
-  lchown(path.c_str(), PlayerUid(), PlayerUid());
+    ASSERT_EQ(lchown(entry.path().c_str(), PlayerUid(), PlayerUid()), 0) << entry.path();
+  ASSERT_EQ(lchown(path.c_str(), PlayerUid(), PlayerUid()), 0) << path;
 }
 
 class StoreTest : public testing::Test {
@@ -339,7 +339,7 @@ TEST_F(StoreTest, AFileThatTheMachineKeepsClosedStopsTheStartAndStaysAsItWas) {
   };
   const auto rootOwns = [](const char* name, mode_t mode) {
     return [=](const TempDir& copy) {
-      lchown(copy.PathOf(name).c_str(), 0, 0);
+      ASSERT_EQ(lchown(copy.PathOf(name).c_str(), 0, 0), 0) << name;
       chmod(copy.PathOf(name).c_str(), mode);
     };
   };
