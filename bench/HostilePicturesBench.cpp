@@ -3,7 +3,6 @@
 // pictures. The start runs until the menu shows the delivered tiles; then the carousel is dragged over every
 // tile, and the emoji panel opened at a table.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,17 +13,6 @@
 #include "support/app/PictureServer.h"
 
 namespace {
-
-double Percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values.at(std::lround(share * (values.size() - 1)));
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss * 1024 / 1e6;
-}
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;

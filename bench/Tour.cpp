@@ -1,7 +1,9 @@
 #include "Tour.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -36,6 +38,17 @@ const ScreenNode* Control(const Screen& screen, std::string_view name) {
 }
 
 }  // namespace
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values.at(std::lround(share * (values.size() - 1)));
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024 / 1e6;
+}
 
 Tour::Tour(Pace pace, std::string settingsFile) {
   const bool isVirtual = pace == Pace::Virtual;

@@ -9,6 +9,10 @@
 #include "support/Screen.h"
 #include "support/TempDir.h"
 
+// The value below which `share` of them lie (0.5 the median, 1 the largest); 0 for none.
+double Percentile(std::vector<double> values, double share);
+double PeakMegabytes();  // Of this process so far.
+
 class Tour {
  public:
   // A virtual clock skips the waits between frames, but the window, sound and saving stay real.

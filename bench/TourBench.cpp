@@ -1,6 +1,5 @@
 // The app as a player meets it, in a window.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <ctime>
 
@@ -8,17 +7,6 @@
 #include "support/app/ScriptedPlayer.h"
 
 namespace {
-
-double Percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values.at(std::lround(share * (values.size() - 1)));
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss * 1024 / 1e6;
-}
 
 // The budgets: 90 MB; for logic, 0.5 ms at the 99th percentile and 4 ms at worst; 16.7 ms for a frame.
 void MenuAndGame(benchmark::State& state) {
