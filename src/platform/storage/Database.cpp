@@ -59,7 +59,6 @@ Database::Cause CauseOf(int reason, int error) {
     case SQLITE_READONLY:
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
     case SQLITE_NOLFS:
     case SQLITE_PROTOCOL: {
       const bool noRoom = error == ENOSPC || error == EDQUOT || error == EFBIG;
@@ -189,7 +188,8 @@ void Database::Check(int result) const {
   sqlite3* connection = _connection.get();
   const int reason = sqlite3_extended_errcode(connection);
   // Memory that ran out says nothing of the file, which must not be taken for a damaged one.
-  if (result == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM) throw std::bad_alloc();
+  if (result == SQLITE_NOMEM || reason == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM)
+    throw std::bad_alloc();
   const int error = sqlite3_system_errno(connection);
   const auto cause = CauseOf(reason, error);
   if (cause == Cause::Damage || error == 0) throw Error(sqlite3_errmsg(connection), cause, error);
