@@ -84,3 +84,5 @@ float Platform::BeginFrame() {
 void Platform::Commit() { Store::Get().Commit(); }
 void Platform::Tidy() { Store::Get().Tidy(); }
 std::optional<std::string> Platform::TakeSavingTrouble() { return Store::Get().TakeTrouble(); }
+std::optional<UnsavedProgress> Platform::Unsaved() { return Store::Get().Unsaved(); }
+bool Platform::StoreNow() { return Store::Get().StoreNow(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Clock.h"
 #include "platform/Geometry.h"
 
 // Its message is fit to show to the player: a sentence on what happened and, on a line of its own, the detail
@@ -35,6 +36,12 @@ const StartError& OutOfMemoryAtStart();
 // is kept.
 [[noreturn]] void EndNow();
 
+// What the store holds in memory alone, while storing fails.
+struct UnsavedProgress {
+  LocalTime since;  // The first change that is not stored.
+  std::string why;  // Such as "the disk is full".
+};
+
 struct PlatformOptions {
   std::string dataDir;                // Empty: the user's own.
   bool headless = false;              // No window and no sound; VirtualDevice supplies input and time.
@@ -59,6 +66,13 @@ class Platform {
   // Why the changes cannot be stored, such as "the disk is full": given once each time that storing which
   // worked fails, for telling the player.
   static std::optional<std::string> TakeSavingTrouble();
+
+  // What is not stored yet for want of a disk that takes it; nothing while storing works.
+  static std::optional<UnsavedProgress> Unsaved();
+
+  // Stores all that waits at once, waiting for the disk if need be, and says whether it is all stored. For
+  // moments at which the player waits, such as before leaving.
+  static bool StoreNow();
 
   // Does the upkeep that may wait for the disk. For moments at which a late frame does not show.
   static void Tidy();

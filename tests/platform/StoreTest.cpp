@@ -477,6 +477,29 @@ TEST_F(StoreTest, StoringThatFailsIsToldOnceUntilItHasWorkedAgain) {
   ExpectFrame(4);
 }
 
+// What is not stored is known from its first change, and stored at once when asked, with no frame.
+TEST_F(StoreTest, SaysWhatIsUnsavedAndStoresItWhenAsked) {
+  Start();
+  Store::Get().placesInBackground = true;
+  StoreFrame(1);
+  EXPECT_EQ(Platform::Unsaved(), std::nullopt);
+  EXPECT_TRUE(Platform::StoreNow());
+  {
+    const FullDisk full;
+    StoreFrame(2);
+    const auto unsaved = Platform::Unsaved();
+    ASSERT_TRUE(unsaved);
+    EXPECT_EQ(unsaved->why, "the disk is full");
+    EXPECT_LE(unsaved->since, Clock::LocalNow());
+    StoreFrame(3);
+    EXPECT_EQ(Platform::Unsaved()->since, unsaved->since);
+    EXPECT_FALSE(Platform::StoreNow());
+  }
+  EXPECT_TRUE(Platform::StoreNow());
+  EXPECT_EQ(Platform::Unsaved(), std::nullopt);
+  ExpectFrame(3);
+}
+
 // Opening a store of an older layout writes to it, which a full disk refuses.
 TEST_F(StoreTest, AStoreThatCannotBeOpenedForWantOfRoomStopsTheStart) {
   Start();

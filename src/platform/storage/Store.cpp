@@ -143,6 +143,7 @@ void Store::Commit() {
 
 // A failed write is tried again with the next change, or after a while.
 bool Store::IsDue() {
+  if (!_changedSince && (preferences.changed || journal.changed)) _changedSince = Clock::LocalNow();
   return preferences.changed || journal.changed || (!_trouble.empty() && --_framesToRetry <= 0);
 }
 
@@ -158,6 +159,18 @@ void Store::FinishEmptying() {
 std::optional<std::string> Store::TakeTrouble() {
   if (_trouble.empty() || std::exchange(_troubleTold, true)) return {};
   return _trouble;
+}
+
+std::optional<UnsavedProgress> Store::Unsaved() const {
+  if (_trouble.empty()) return {};
+  return UnsavedProgress{*_changedSince, _trouble};
+}
+
+// A moment at which the player waits, so the disk may be waited for.
+bool Store::StoreNow() {
+  FinishEmptying();
+  Flush();
+  return _trouble.empty();
 }
 
 void Store::Load() {
@@ -209,6 +222,7 @@ bool Store::Save() {
       Console::Error(fmt::format("cannot write {}: {}", _path, error.what()));
       _troubleTold = false;
     }
+    if (!_changedSince) _changedSince = Clock::LocalNow();
     _trouble = Why(error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO);
     _framesToRetry = kFramesBetweenRetries;
     return false;
@@ -216,6 +230,7 @@ bool Store::Save() {
   preferences.unsaved.clear();
   journal.unsaved.clear();
   _trouble.clear();
+  _changedSince.reset();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/Platform.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/Database.h"
 
@@ -33,6 +34,8 @@ class Store {
 
   // Why the changes cannot be stored, once each time that storing which worked fails.
   std::optional<std::string> TakeTrouble();
+  std::optional<UnsavedProgress> Unsaved() const;
+  bool StoreNow();
 
   const DataDirectory directory;
   Table preferences;
@@ -55,9 +58,10 @@ class Store {
   const std::string _path;
   std::optional<Database> _database;
   std::future<Database::Rows> _placing;
-  std::future<void> _emptying;  // The log, emptied into the file while the frames go on.
-  bool _mayPlace = false;       // The latest change is stored, and no placing has begun since.
-  std::string _trouble;         // Empty while storing works.
+  std::future<void> _emptying;             // The log, emptied into the file while the frames go on.
+  bool _mayPlace = false;                  // The latest change is stored, and no placing has begun since.
+  std::string _trouble;                    // Empty while storing works.
+  std::optional<LocalTime> _changedSince;  // The first change that is not stored yet.
   bool _troubleTold = false;
   int _framesToRetry = 0;
 };
