@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
@@ -71,8 +72,11 @@ void Apply(const nlohmann::json& object, const std::string& prefix, const Fields
 }
 
 void ApplyFile(const std::string& path, Settings& settings) {
-  const auto text = Files::ReadExternal(path);
-  if (!text) throw StartError("Morvath cannot read its settings file.", path);
+  int error;
+  const auto text = Files::ReadExternal(path, error);
+  if (!text)
+    throw StartError("Morvath cannot read its settings file.",
+                     fmt::format("{}: {}", path, std::strerror(error)));
   const auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object())
     throw StartError(R"(The settings file is not a JSON object, such as {"showLogs": true}.)", path);

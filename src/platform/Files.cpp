@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Console.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/Store.h"
 
@@ -14,10 +15,16 @@ namespace {
 
 Store::Table& Journal() { return Store::Get().journal; }
 
-// What the start read of a file goes stale once it changes.
+// The copy of a file goes stale once it changes.
 void Forget(std::string_view name) {
   auto& found = Store::Get().dataFiles;
   if (const auto file = found.find(name); file != found.end()) found.erase(file);
+}
+
+// What is on disk now, of a file that the game reads back.
+void Remember(std::string_view name, std::string_view content) {
+  if (DataFiles::IsWhole(name))
+    Store::Get().dataFiles.insert_or_assign(std::string(name), std::string(content));
 }
 
 bool MayWrite(std::string_view name) {
@@ -46,9 +53,12 @@ std::optional<std::string> Files::Read(std::string_view name) {
   const std::string path = PathOf(name);
   int error;
   auto content = Disk::Read(path, error);
-  if (content || Disk::IsMissing(error)) return content;
+  if (content || Disk::IsMissing(error)) {
+    content ? Remember(name, *content) : Forget(name);
+    return content;
+  }
   // Only what can never be read whole is damage; a file that the machine keeps closed stays as it is, and
-  // reads as the start found it.
+  // reads as it was on disk when the game last knew it.
   if (Disk::IsDamage(error)) {
     Forget(name);
     Disk::MoveAside(path);
@@ -67,8 +77,8 @@ void Files::Write(std::string_view name, std::string content) {
 
 bool Files::WriteNow(std::string_view name, std::string_view content) {
   Store::Get().FinishPlacing();
-  Forget(name);
-  if (!MayWrite(name) || !Disk::Replace(PathOf(name), content)) return false;
+  if (!MayWrite(name) || !Disk::Replace(PathOf(name), content)) return false;  // The old one stays.
+  Remember(name, content);
   Journal().Erase(name);
   return true;
 }
@@ -100,8 +110,8 @@ bool Files::Delete(std::string_view name) {
 
 void Files::MoveAside(std::string_view name) {
   Store::Get().FinishPlacing();
-  Forget(name);
   if (const auto* waiting = std::get_if<std::string>(Journal().Find(name))) WriteNow(name, *waiting);
+  Forget(name);
   Disk::MoveAside(PathOf(name));
 }
 
@@ -119,3 +129,7 @@ std::string Files::ReadAsset(std::string_view name) {
 }
 
 std::optional<std::string> Files::ReadExternal(const std::string& path) { return Disk::Read(path); }
+
+std::optional<std::string> Files::ReadExternal(const std::string& path, int& error) {
+  return Disk::Read(path, error);
+}

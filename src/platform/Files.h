@@ -13,7 +13,8 @@ std::string PathOf(std::string_view name);
 bool Exists(std::string_view name);
 
 // Nothing when the file is missing or cannot be read. What is no file that can be read whole is moved aside;
-// a file that the machine keeps from being read stays as it is.
+// a file that the machine keeps from being read stays as it is, and one of the game's own reads as it is on
+// disk (DataFiles.h).
 std::optional<std::string> Read(std::string_view name);
 
 // Stored at the end of the frame, together with the preferences; Read sees it at once. A failed write is
@@ -36,7 +37,8 @@ std::string AssetPath(std::string_view name);
 bool AssetExists(std::string_view name);
 std::string ReadAsset(std::string_view name);
 
-// A file that the user named on the command line.
+// A file that the user named on the command line. Without content, `error` says why, as an errno.
 std::optional<std::string> ReadExternal(const std::string& path);
+std::optional<std::string> ReadExternal(const std::string& path, int& error);
 
 }  // namespace Files

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,6 +27,12 @@ constexpr uid_t kPlayer = 65534;
 
 uid_t PlayerUid() { return geteuid() == 0 ? kPlayer : geteuid(); }
 
+// The files that the game's features keep, each read back whole.
+constexpr const char* kProfile = "Key_player_info_save.txt";
+constexpr const char* kGamesFiles[] = {
+    kProfile,    "KEY_store_inventory_data.txt", "KEY_store_achievement_data.txt", "daily_reward_file.txt",
+    "device_id", "bundles/catalog.json"};
+
 // Every entry under the directory with its bytes, mode and owner.
 std::map<std::string, std::string> Listing(const std::string& path) {
   std::map<std::string, std::string> listing;
@@ -40,8 +47,12 @@ std::map<std::string, std::string> Listing(const std::string& path) {
 }
 
 // What a start in a child process said, as the player and under `limit` open files: its StartError, or
-// "started".
-std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINITY) {
+// "started" and what `look` then found.
+std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINITY,
+                          const std::function<std::string()>& look = {}) {
+  // UBSan looks at the type of a thrown store error through a pipe, which too few descriptors would leave it
+  // without. Its answer, found here once, is the child's too.
+  [[maybe_unused]] const Database::Error typeKnown("", Database::Cause::Opening);
   int said[2];
   if (pipe(said) != 0) return "no pipe";
   const pid_t child = fork();
@@ -55,6 +66,7 @@ std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINI
     setrlimit(RLIMIT_NOFILE, &few);
     try {
       const Platform platform({.dataDir = dataDir, .headless = true});
+      if (look) text += ' ' + look();
     } catch (const StartError& error) {
       setrlimit(RLIMIT_NOFILE, &files);  // The sanitizers need some to look at the error.
       text = error.what();
@@ -332,6 +344,7 @@ struct Blocked {
 
 TEST_F(StoreTest, AFileThatTheMachineKeepsClosedStopsTheStartAndStaysAsItWas) {
   Start();
+  Files::Write(kProfile, "1");
   StoreFrame(1);
   platform.reset();
   const auto chmodOf = [](const char* name, mode_t mode) {
@@ -346,7 +359,8 @@ TEST_F(StoreTest, AFileThatTheMachineKeepsClosedStopsTheStartAndStaysAsItWas) {
   const Blocked cases[] = {
       {"a store at mode 400", chmodOf("preferences.db", 0400), "preferences.db: Permission denied"},
       {"a store that root made", rootOwns("preferences.db", 0644), "preferences.db: Permission denied", true},
-      {"a data file that root made", rootOwns("a.txt", 0600), "a.txt: Permission denied", true},
+      {"a data file that root made", rootOwns(kProfile, 0600), std::string(kProfile) + ": Permission denied",
+       true},
       {"a lock at mode 000", chmodOf("lock", 0), "lock: Permission denied"},
       {"a folder in the lock's place",
        [](const TempDir& copy) {
@@ -391,22 +405,140 @@ TEST_F(StoreTest, TooFewFileDescriptorsStopTheStartAndChangeNoFile) {
   ExpectFrame(1);
 }
 
-// The profile is read after the start, when the fonts and the store hold descriptors of their own.
-TEST_F(StoreTest, AFileThatCannotBeOpenedDuringARunReadsAsTheStartFoundItAndStays) {
+// Whatever else the folder holds belongs to the player or another program, and a start as the player finds
+// the game's data whole and leaves the rest as it was, unread.
+TEST_F(StoreTest, WhatIsNotTheGamesNeitherStopsTheStartNorIsRead) {
   Start();
+  for (const char* name : kGamesFiles) Files::Write(name, name);
   StoreFrame(1);
+  platform.reset();
+  const auto linkToNowhere = [](const char* name) {
+    return [=](const TempDir& copy) { fs::create_symlink("nowhere", copy.PathOf(name)); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> change;
+    const char* missing = nullptr;  // One of the game's files that the start reads as missing.
+    bool asAnotherOwner = false;
+  };
+  const Case cases[] = {
+      {"a link to nowhere before the game's files", linkToNowhere("0-gone")},
+      {"a link to nowhere among them", linkToNowhere("a-link")},
+      {"another among them", linkToNowhere("Key_link")},
+      {"a link to nowhere after them", linkToNowhere("zz-link")},
+      {"a link to nowhere in the bundles' folder", linkToNowhere("bundles/a-link")},
+      {"a pipe", [](const TempDir& copy) { ASSERT_EQ(mkfifo(copy.PathOf("notes").c_str(), 0600), 0); }},
+      {"a folder", [](const TempDir& copy) { copy.Write("photos/one.jpg", "jpeg"); }},
+      {"a file of 64 MB", [](const TempDir& copy) { copy.Write("backup.tar", std::string(64 << 20, 'x')); }},
+      {"another's file that the player may not read",
+       [](const TempDir& copy) {
+         copy.Write("aaa-notes.txt", "root's");
+         chmod(copy.PathOf("aaa-notes.txt").c_str(), 0600);
+       },
+       nullptr, true},
+      {"a link to nowhere under one of the game's names",
+       [](const TempDir& copy) {
+         fs::remove(copy.PathOf("daily_reward_file.txt"));
+         fs::create_symlink("nowhere", copy.PathOf("daily_reward_file.txt"));
+       },
+       "daily_reward_file.txt"},
+  };
+  // Which a start may store to, while the files are the test of what it leaves.
+  const auto withoutStore = [](std::map<std::string, std::string> listing) {
+    std::erase_if(listing, [](const auto& entry) { return entry.first.starts_with("preferences.db"); });
+    return listing;
+  };
+  const auto look = [] {
+    std::string found = std::to_string(Prefs::GetInt("coins"));
+    for (const char* name : kGamesFiles) found += ' ' + Files::Read(name).value_or("missing");
+    return found;
+  };
+  for (const auto& [name, change, missing, asAnotherOwner] : cases) {
+    SCOPED_TRACE(name);
+    if (asAnotherOwner && geteuid() != 0) continue;  // Only root can give a file to another.
+    const TempDir copy;
+    fs::copy(dir.Path(), copy.Path(), fs::copy_options::recursive);
+    const auto games = Listing(copy.Path());
+    change(copy);
+    GiveToPlayer(copy.Path());
+    if (asAnotherOwner) {
+      ASSERT_EQ(lchown(copy.PathOf("aaa-notes.txt").c_str(), 0, 0), 0);
+    }
+    const auto before = Listing(copy.Path());
+    // A read would bring the access time up to the change.
+    std::vector<std::string> others;
+    for (const auto& [entry, line] : before) {
+      if (games.contains(entry) || !fs::is_regular_file(copy.PathOf(entry))) continue;
+      const timespec times[] = {{1'000'000'000, 0}, {1'000'000'001, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, copy.PathOf(entry).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+      others.push_back(entry);
+    }
+    std::string found = "started 1";
+    for (const char* file : kGamesFiles)
+      found += ' ' + std::string(missing && file == missing ? "missing" : file);
+    EXPECT_EQ(StartAsPlayer(copy.Path(), RLIM_INFINITY, look), found);
+    for (const auto& entry : others) {
+      struct stat info {};
+      stat(copy.PathOf(entry).c_str(), &info);
+      EXPECT_EQ(info.st_atime, 1'000'000'000) << entry << " was read";
+    }
+    EXPECT_EQ(withoutStore(Listing(copy.Path())), withoutStore(before));
+  }
+}
+
+// A read that the machine refuses during a run gives the file as it is on disk at that moment, and leaves it.
+TEST_F(StoreTest, AReadThatTheMachineRefusesGivesTheFileAsItIsNow) {
+  // With no descriptor to spare, as when the fonts, the sound and the store hold them all.
+  const auto refused = [](std::string_view name) {
+    rlimit before;
+    getrlimit(RLIMIT_NOFILE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    auto found = Files::Read(name);
+    setrlimit(RLIMIT_NOFILE, &before);
+    return found;
+  };
+  constexpr auto kDevice = "device_id", kAchievements = "KEY_store_achievement_data.txt";
   Start();
+  Files::Write(kProfile, "100");
+  Files::Write(kAchievements, "found at the start");
+  Platform::Commit();
+  // As a kill after storing the frame and before placing its file leaves them.
+  fs::create_directory(dir.PathOf(std::string(kProfile) + ".new"));
+  Files::Write(kProfile, "900");
+  Platform::Commit();
+  platform.reset();
+  fs::remove(dir.PathOf(std::string(kProfile) + ".new"));
+  ASSERT_EQ(dir.Read(kProfile), "100");
+
+  Start();
+  EXPECT_EQ(dir.Read(kProfile), "900");
+  EXPECT_EQ(refused(kProfile), "900");
+  EXPECT_EQ(refused(kAchievements), "found at the start");
+  Files::Write(kProfile, "901");
+  Platform::Commit();
+  EXPECT_EQ(refused(kProfile), "901");
+  ASSERT_TRUE(Files::WriteNow(kDevice, "written at once"));
+  EXPECT_EQ(refused(kDevice), "written at once");
+  {
+    const FullDisk full;
+    EXPECT_FALSE(Files::WriteNow(kProfile, "not written"));
+  }
+  EXPECT_EQ(refused(kProfile), "901");
+  dir.Write(kProfile, "by another program");
+  EXPECT_EQ(Files::Read(kProfile), "by another program");
+  EXPECT_EQ(refused(kProfile), "by another program");
+  EXPECT_TRUE(Files::Delete(kDevice));
+  EXPECT_EQ(refused(kDevice), std::nullopt);
+
+  // Not the game's, so nothing of it is kept.
   dir.Write("later.txt", "written by another program");
-  rlimit before;
-  getrlimit(RLIMIT_NOFILE, &before);
-  const rlimit none{0, before.rlim_max};
-  setrlimit(RLIMIT_NOFILE, &none);
-  const auto found = Files::Read("a.txt"), later = Files::Read("later.txt");
-  setrlimit(RLIMIT_NOFILE, &before);
-  EXPECT_EQ(found, "1");
-  EXPECT_FALSE(later);
-  EXPECT_FALSE(dir.Has("a.txt.damaged") || dir.Has("later.txt.damaged"));
+  EXPECT_EQ(refused("later.txt"), std::nullopt);
   EXPECT_EQ(Files::Read("later.txt"), "written by another program");
+  for (const char* name : {kProfile, kAchievements, "later.txt"})
+    EXPECT_FALSE(dir.Has(std::string(name) + ".damaged")) << name;
+  platform.reset();
+  EXPECT_EQ(dir.Read(kProfile), "by another program");
 }
 
 TEST_F(StoreTest, TheStoreAndItsLogAreTheOwnersAloneAlsoWhenAnOlderVersionMadeThem) {

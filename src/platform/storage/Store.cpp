@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "platform/Console.h"
 #include "platform/Platform.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/Disk.h"
 
 namespace {
@@ -19,24 +19,22 @@ Store* current = nullptr;
 constexpr int kFramesBetweenRetries = 60;
 constexpr const char* kCannotOpen = "Morvath cannot open its saved data.";
 
-// The data files, read whole while the start can still stop: one that cannot be read now would count as
-// missing, and be written over. The store's own files and what is kept aside are not data.
-std::map<std::string, std::string, std::less<>> ReadDataFiles(const std::string& path) {
+// The game's own files, read while the start can still stop: one that cannot be read now would count as
+// missing, and be written over. Each is asked for by its name, so that nothing else in the folder, whatever
+// it is, can hold up the start; a link to nowhere is a missing file.
+std::map<std::string, std::string, std::less<>> ReadDataFiles(const DataDirectory& directory) {
   std::map<std::string, std::string, std::less<>> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-    const std::string name = entry.path().filename();
-    if (name.starts_with("preferences.db") || name == "lock" || name.find(".damaged") != name.npos ||
-        !entry.is_regular_file(error))
-      continue;
+  const auto read = [&](std::string_view name, bool keep) {
+    const std::string path = directory.PathOf(name);
     int failure;
-    if (auto content = Disk::Read(entry.path(), failure)) {
-      files.emplace(name, std::move(*content));
+    if (auto content = Disk::Read(path, failure)) {
+      if (keep) files.emplace(name, std::move(*content));
     } else if (!Disk::IsMissing(failure) && !Disk::IsDamage(failure)) {
-      throw StartError(kCannotOpen, fmt::format("{}: {}", entry.path().string(), std::strerror(failure)));
+      throw StartError(kCannotOpen, fmt::format("{}: {}", path, std::strerror(failure)));
     }
-  }
-  if (error) throw StartError(kCannotOpen, fmt::format("{}: {}", path, error.message()));
+  };
+  for (const auto name : DataFiles::kWhole) read(name, true);
+  for (const auto name : DataFiles::kLogs) read(name, false);
   return files;
 }
 
@@ -97,7 +95,7 @@ bool Store::Table::Erase(std::string_view key) {
 }
 
 Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directory.PathOf("preferences.db")) {
-  dataFiles = ReadDataFiles(directory.Path());
+  dataFiles = ReadDataFiles(directory);
   const bool existed = Disk::Exists(_path);
   Load();
   preferencesLost = existed && preferences.rows.empty();
@@ -257,8 +255,11 @@ void Store::StartPlacing(std::launch how) {
 
 void Store::FinishPlacing() {
   if (!_placing.valid()) return;
-  for (const auto& [name, content] : _placing.get()) {
+  for (auto& [name, content] : _placing.get()) {
     const auto* latest = journal.Find(name);
     if (latest && *latest == content) journal.Erase(name);
+    // Now on disk, whatever the journal holds since.
+    if (auto* placed = std::get_if<std::string>(&content); placed && DataFiles::IsWhole(name))
+      dataFiles.insert_or_assign(name, std::move(*placed));
   }
 }

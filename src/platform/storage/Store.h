@@ -40,8 +40,8 @@ class Store {
   const DataDirectory directory;
   Table preferences;
   Table journal;  // File name to content.
-  // The data directory's files as the start found them, until each is changed: for when the machine keeps
-  // one from being read again.
+  // The game's whole files as they are on disk, for when the machine keeps one from being read again: what
+  // the start found, and then what was placed, written or read since.
   std::map<std::string, std::string, std::less<>> dataFiles;
   bool preferencesLost = false;
   bool placesInBackground = false;  // Replacing a file can wait for the disk for longer than a frame may.
