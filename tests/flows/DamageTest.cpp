@@ -1,4 +1,5 @@
 // Whatever is stored or served, the game starts, can be looked around in and can be played.
+#include <filesystem>
 #include <sstream>
 
 #include "core/remote/RemoteConfigHelper.h"
@@ -6,6 +7,7 @@
 #include "core/storage/JsonHelper.h"
 #include "game/rules/Constant.h"
 #include "menu/rewards/wheel/SpinManager.h"
+#include "platform/storage/DataFiles.h"
 #include "player/inventory/InventoryData.h"
 #include "player/profile/PlayerInfoManager.h"
 #include "support/app/SavedGames.h"
@@ -124,6 +126,19 @@ TEST_F(DamageTest, ADamagedFileOrStoreIsKeptAsideAndCostsNothingElse) {
   }
   Start();
   PlayCards(4);
+}
+
+// The start reads the game's files by name: one written under a name it does not know would go unchecked.
+TEST_F(DamageTest, EveryFileThatTheGameWritesIsOneThatItsStartKnows) {
+  LiveIn();
+  const auto isLog = [](std::string_view name) {
+    return std::ranges::find(DataFiles::kLogs, name) != std::end(DataFiles::kLogs);
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.Path())) {
+    const std::string name = entry.path().lexically_relative(dataDir.Path());
+    if (entry.is_directory() || name == "lock" || name.starts_with("preferences.db")) continue;
+    EXPECT_TRUE(DataFiles::IsWhole(name) || isLog(name)) << name;
+  }
 }
 
 struct Case {
