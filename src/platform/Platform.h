@@ -38,8 +38,9 @@ const StartError& OutOfMemoryAtStart();
 
 // What the store holds in memory alone, while storing fails.
 struct UnsavedProgress {
-  LocalTime since;  // The first change that is not stored.
-  std::string why;  // Such as "the disk is full".
+  LocalTime since;    // The first change that is not stored.
+  std::string why;    // Such as "the disk is full".
+  std::string until;  // What storing waits for, such as "there is room".
 };
 
 struct PlatformOptions {

@@ -1,12 +1,18 @@
 // A player whose progress cannot be stored is told so, once each time, and plays on.
+#include "core/scenes/TavrinUtil.h"
 #include "core/state/TavrinConstants.h"
 #include "support/FullDisk.h"
 #include "support/app/AppTest.h"
+#include "support/app/MenuTest.h"
 
 namespace {
 
 using SavingTest = AppTest;
 constexpr auto kNotice = "Your progress cannot be saved just now: the disk is full.";
+constexpr auto kWhatBecomesOfIt =
+    "It is kept while Morvath runs and saved once there is room; if you close Morvath before then, it is "
+    "lost.";
+constexpr auto kSavedAgain = "Your progress is saved again.";
 
 TEST_F(SavingTest, APlayerIsToldOnceThatProgressIsNotSavedAndAgainOnlyAfterItWasSaved) {
   Start();
@@ -26,7 +32,7 @@ TEST_F(SavingTest, APlayerIsToldOnceThatProgressIsNotSavedAndAgainOnlyAfterItWas
     Wait(3);
     EXPECT_FALSE(ShowsText(kNotice));
   }
-  Wait(2);  // Stored, with no further change.
+  WaitForText(kSavedAgain, 2);  // Stored, with no further change.
   EXPECT_FALSE(ShowsText(kNotice));
   {
     const FullDisk full;
@@ -48,15 +54,60 @@ TEST_F(SavingTest, TheNoticeWaitsForAnOpenDialogue) {
   Back();  // Asks whether to leave the game.
   Wait(1);
   const std::string asking = State().Find("Message")->text;
-  {
-    const FullDisk full;
-    Prefs::SetInt("test_change", 1);
-    Wait(2);
-  }
+  const FullDisk full;
+  Prefs::SetInt("test_change", 1);
+  Wait(2);
   EXPECT_EQ(State().Find("Message")->text, asking);
   EXPECT_FALSE(ShowsText(kNotice));
   Tap("NegativeButton");
   WaitForText(kNotice, 1);
+}
+
+// A returning player whose disk was full before the game started: the commonest way that saving fails.
+class FullAtTheStartTest : public MenuTest<AppTest> {
+ protected:
+  FullAtTheStartTest() {
+    beforeLaunch = [this] { full.emplace(); };
+  }
+
+  std::optional<FullDisk> full;
+};
+
+TEST_F(FullAtTheStartTest, TheNoticeOverTheSplashIsInTheMenuUntilClosedAndTheEndOfTheTroubleIsToldToo) {
+  OpenMenu();
+  Wait(10);
+  EXPECT_TRUE(ShowsText(kNotice));
+  EXPECT_TRUE(ShowsText(kWhatBecomesOfIt));
+  Tap("NeutralButton");
+  Prefs::SetInt("test_change", 1);
+  Wait(3);
+  EXPECT_FALSE(ShowsText(kNotice));
+  EXPECT_FALSE(ShowsText(kSavedAgain));
+  full.reset();
+  WaitForText(kSavedAgain, 3);
+  Quit();
+  WithData([] { EXPECT_EQ(Prefs::GetInt("test_change"), 1); });
+}
+
+// Scenes load by themselves too, as the splash does, or the game after an ad; only closing it tells the
+// player.
+TEST_F(FullAtTheStartTest, ANoticeThatASceneChangeTakesAwayComesAgainInTheNextScene) {
+  using namespace TavrinConstants::SceneNames;
+  Resume({.round = 4});
+  WaitForText(kNotice, 3);
+  Wait(5);
+  EXPECT_TRUE(ShowsText(kNotice));
+
+  TavrinUtil::LoadMainScene(GameActionsEnum::game_exit);
+  WaitForScene(MAIN_SCENE);
+  Wait(5);
+  EXPECT_TRUE(ShowsText(kNotice));
+  Tap("NeutralButton");
+
+  TavrinUtil::LoadGameScene(GameActionsEnum::game_start);
+  WaitForScene(GAME_SCENE);
+  Wait(5);
+  EXPECT_FALSE(ShowsText(kNotice));
 }
 
 }  // namespace

@@ -632,6 +632,46 @@ TEST_F(StoreTest, SaysWhatIsUnsavedAndStoresItWhenAsked) {
   ExpectFrame(3);
 }
 
+// Rights taken from the folder leave the store writable, and every change tries the files again.
+TEST_F(StoreTest, AFileThatCannotBePlacedIsLoggedOnceUntilItHasBeen) {
+  GiveToPlayer(dir.Path());
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(said[0]);
+    dup2(said[1], STDERR_FILENO);
+    if (geteuid() == 0 && (setgid(kPlayer) != 0 || setuid(kPlayer) != 0)) _exit(2);
+    Start();
+    StoreFrame(1);
+    for (const int last : {14, 17}) {
+      chmod(dir.Path().c_str(), 0500);
+      for (int frame = last - 12; frame <= last; ++frame) StoreFrame(frame);
+      chmod(dir.Path().c_str(), 0700);
+      StoreFrame(last + 1);
+    }
+    _exit(0);
+  }
+  close(said[1]);
+  std::string log;
+  char buffer[4096];
+  for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) log.append(buffer, count);
+  close(said[0]);
+  int status;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0) << log;
+  const auto count = [&](const std::string& text) {
+    int found = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("cannot write"), 4) << log;
+  for (const char* name : {"a.txt", "b.txt"})
+    EXPECT_EQ(count(fmt::format("cannot write {}: Permission denied\n", dir.PathOf(name))), 2) << log;
+  Start();
+  ExpectFrame(18);
+}
+
 // Opening a store of an older layout writes to it, which a full disk refuses.
 TEST_F(StoreTest, AStoreThatCannotBeOpenedForWantOfRoomStopsTheStart) {
   Start();

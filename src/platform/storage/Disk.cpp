@@ -73,9 +73,16 @@ std::optional<std::string> Disk::Read(const std::string& path, int& error) {
 }
 
 bool Disk::Replace(const std::string& path, std::string_view content) {
+  int error;
+  if (Replace(path, content, error)) return true;
+  Console::Error(fmt::format("cannot write {}: {}", path, std::strerror(error)));
+  return false;
+}
+
+bool Disk::Replace(const std::string& path, std::string_view content, int& error) {
   const std::string beside = path + ".new";
   if (WriteTo(beside, content, O_TRUNC) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
-  Console::Error(fmt::format("cannot write {}: {}", path, std::strerror(errno)));
+  error = errno;
   unlink(beside.c_str());
   return false;
 }

@@ -17,6 +17,7 @@ std::optional<std::string> Read(const std::string& path, int& error);
 inline bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
 inline bool IsDamage(int error) { return error == EISDIR || error == EFBIG; }
 bool Replace(const std::string& path, std::string_view content);  // Atomic; makes the folders on the way.
+bool Replace(const std::string& path, std::string_view content, int& error);  // The same, saying why not.
 bool Append(const std::string& path, std::string_view content);
 bool Remove(const std::string& path);
 

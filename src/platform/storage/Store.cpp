@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "platform/Console.h"
@@ -38,18 +39,18 @@ std::map<std::string, std::string, std::less<>> ReadDataFiles(const DataDirector
   return files;
 }
 
-// What a player is told of the system's error number.
-std::string Why(int error) {
+// What a player is told of the system's error number: why storing fails, and what it waits for.
+std::pair<std::string, std::string> Why(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "the disk is full";
+    case EFBIG: return {"the disk is full", "there is room"};
     case EACCES:
-    case EPERM: return "Morvath is not allowed to change its saved data";
-    case EROFS: return "the disk can only be read";
+    case EPERM: return {"Morvath is not allowed to change its saved data", "Morvath is allowed to"};
+    case EROFS: return {"the disk can only be read", "the disk can be written to"};
     case EMFILE:
-    case ENFILE: return "too many files are open";
-    default: return "the disk reports a fault";
+    case ENFILE: return {"too many files are open", "fewer files are open"};
+    default: return {"the disk reports a fault", "the disk works again"};
   }
 }
 
@@ -60,13 +61,24 @@ bool IsStoresOwn(std::string_view name) {
          name == "lock";
 }
 
-// Gives back the rows that need not stay in the journal.
-Database::Rows PlaceFiles(const DataDirectory& directory, Database::Rows files) {
+// Gives back the rows that need not stay in the journal. As each change tries a file again, one that cannot
+// be placed is logged once until it has been; it is safe in the journal meanwhile.
+Database::Rows PlaceFiles(const DataDirectory& directory, Database::Rows files,
+                          std::set<std::string, std::less<>>& refused) {
+  std::erase_if(refused, [&](const std::string& name) { return !files.contains(name); });
   std::erase_if(files, [&](const auto& row) {
     const auto& [name, value] = row;
     const auto* content = std::get_if<std::string>(&value);
-    return content && Disk::IsPlainName(name) && !IsStoresOwn(name) &&
-           !Disk::Replace(directory.PathOf(name), *content);
+    if (!content || !Disk::IsPlainName(name) || IsStoresOwn(name)) return false;
+    const std::string path = directory.PathOf(name);
+    int error = 0;
+    if (Disk::Replace(path, *content, error)) {
+      refused.erase(name);
+      return false;
+    }
+    if (refused.insert(name).second)
+      Console::Error(fmt::format("cannot write {}: {}", path, std::strerror(error)));
+    return true;
   });
   return files;
 }
@@ -161,7 +173,7 @@ std::optional<std::string> Store::TakeTrouble() {
 
 std::optional<UnsavedProgress> Store::Unsaved() const {
   if (_trouble.empty()) return {};
-  return UnsavedProgress{*_changedSince, _trouble};
+  return UnsavedProgress{*_changedSince, _trouble, _until};
 }
 
 // A moment at which the player waits, so the disk may be waited for.
@@ -221,7 +233,8 @@ bool Store::Save() {
       _troubleTold = false;
     }
     if (!_changedSince) _changedSince = Clock::LocalNow();
-    _trouble = Why(error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO);
+    const int code = error.error ? error.error : error.cause == Database::Cause::Writing ? ENOSPC : EIO;
+    std::tie(_trouble, _until) = Why(code);
     _framesToRetry = kFramesBetweenRetries;
     return false;
   }
@@ -250,7 +263,8 @@ void Store::Write() {
 }
 
 void Store::StartPlacing(std::launch how) {
-  if (!journal.rows.empty()) _placing = std::async(how, PlaceFiles, std::cref(directory), journal.rows);
+  if (!journal.rows.empty())
+    _placing = std::async(how, PlaceFiles, std::cref(directory), journal.rows, std::ref(_refused));
 }
 
 void Store::FinishPlacing() {

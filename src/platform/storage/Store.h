@@ -58,9 +58,11 @@ class Store {
   const std::string _path;
   std::optional<Database> _database;
   std::future<Database::Rows> _placing;
-  std::future<void> _emptying;             // The log, emptied into the file while the frames go on.
+  std::set<std::string, std::less<>> _refused;  // Files that could not be placed; only placing touches it.
+  std::future<void> _emptying;                  // The log, emptied into the file while the frames go on.
   bool _mayPlace = false;                  // The latest change is stored, and no placing has begun since.
   std::string _trouble;                    // Empty while storing works.
+  std::string _until;                      // What storing waits for.
   std::optional<LocalTime> _changedSince;  // The first change that is not stored yet.
   bool _troubleTold = false;
   int _framesToRetry = 0;

@@ -10,10 +10,11 @@ void AchievementNotificationComponent::SetAchievementValues(int coinValue, int x
   _view.amounts.gem->Set(gemValue > 0, format(gemValue));
 }
 
-void AchievementNotificationComponent::Show(const std::string& text, bool isAchievement) {
+void AchievementNotificationComponent::Show(const std::string& text, bool isAchievement,
+                                            const Sprite& badge) {
   const bool hasAmounts = _view.PanelRewardValues->IsActiveSelf();
   _view.caption->SetActive(isAchievement && !hasAmounts);
-  _view.picture->SetSprite(isAchievement ? "🏆" : "🃏");
+  _view.picture->SetSprite(!badge.empty() ? badge : isAchievement ? "🏆" : "🃏");
   _view.NotificationTxt->SetText(text);
   Node& line = _view.NotificationTxt->GetNode();
   line.SetPosition({line.Position().x, isAchievement || hasAmounts ? 16.f : 0.f});

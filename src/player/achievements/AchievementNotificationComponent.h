@@ -16,7 +16,7 @@ class AchievementNotificationComponent : public Component {
 
   void SetAchievementValues(int coinValue, int xpValue, int gemValue);
   void SetAsNonAchievementNotification() { _view.PanelRewardValues->SetActive(false); }
-  void Show(const std::string& text, bool isAchievement);
+  void Show(const std::string& text, bool isAchievement, const Sprite& badge = {});
 
  private:
   View _view;

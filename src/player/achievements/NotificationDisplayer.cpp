@@ -26,6 +26,11 @@ void NotificationDisplayer::EnqueueMyNotifications(const std::string& notificati
   if (!_showing.IsRunning()) _showing = Run(ShowMyNotifications());
 }
 
+void NotificationDisplayer::EnqueueLine(const std::string& line, Sprite badge) {
+  _mNotificationList.push_back({.NotificationTxt = FitText(line, kMaxLength), .badge = std::move(badge)});
+  if (!_showing.IsRunning()) _showing = Run(ShowMyNotifications());
+}
+
 std::string NotificationDisplayer::FitText(std::string_view inputString, int length) {
   const std::string kept(Text::Left(inputString, length));
   return kept == inputString ? kept : kept + " ...";
@@ -36,7 +41,7 @@ Sequence NotificationDisplayer::ShowMyNotifications() {
   while (!_mNotificationList.empty()) {
     const MyNotification& next = _mNotificationList.front();
     _achNotificationComp->SetAchievementValues(next.CoinValue, next.XpValue, next.GemValue);
-    _achNotificationComp->Show(next.NotificationTxt, next.IsAchievement);
+    _achNotificationComp->Show(next.NotificationTxt, next.IsAchievement, next.badge);
     if (auto* audio = MainAudioManager::GetInstance()) audio->PlayNotificationSound();
     _mNotificationList.pop_front();
     co_await RealSeconds(kSecondsPerToast);

@@ -3,15 +3,17 @@
 
 #include <deque>
 
+#include "core/util/Singleton.h"
 #include "player/achievements/AchievementNotificationComponent.h"
 
 struct MyNotification {
   std::string NotificationTxt;
   int CoinValue = 0, XpValue = 0, GemValue = 0;
   bool IsAchievement = false;
+  Sprite badge;  // Else the kind's own.
 };
 
-class NotificationDisplayer : public Component {
+class NotificationDisplayer : public Component, public Singleton<NotificationDisplayer> {
  public:
   using Template = AchievementNotificationComponent& (*)(Node& container);
 
@@ -20,6 +22,7 @@ class NotificationDisplayer : public Component {
 
   void EnqueueMyNotifications(const std::string& notificationMsg, bool achievement, int coinValue,
                               int xpValue);
+  void EnqueueLine(const std::string& line, Sprite badge);  // A plain line, with a badge of its own.
 
   // Cuts a text that is longer than `length` UTF-16 units, never inside a character, and adds " ...".
   static std::string FitText(std::string_view inputString, int length);

@@ -2,11 +2,13 @@
 
 #include "core/bridges/RewardScaling.h"
 #include "player/achievements/AchievementDataHandler.h"
+#include "player/achievements/NotificationDisplayer.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/bootstrap/TavrinPluginsManager.h"
 #include "player/currency/Currency.h"
 #include "player/profile/Profile.h"
 #include "player/rewards/RewardsDataHandler.h"
+#include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/effects/ParticleCallback.h"
 
 namespace {
@@ -31,6 +33,13 @@ void CreditPlayer(ECurrency currency, int amount) {
   Currency::IncreaseCurrency(currency, amount);
 }
 
+// As a toast of this scene; the splash has none.
+bool ShowToast(const std::string& line) {
+  auto* toasts = NotificationDisplayer::GetInstance();
+  if (toasts) toasts->EnqueueLine(line, "💾");
+  return toasts;
+}
+
 }  // namespace
 
 void TavrinOfflinePlugins::Init() { StartedManager(); }
@@ -50,4 +59,5 @@ void AttachPlayerServices(Node& parent) {
   services.Attach<TavrinOfflinePluginsHelper>();
   SupplyRewardScaling();
   ParticleCallback::CreditPlayer = CreditPlayer;
+  MessagePanelsHandler::ShowShortLine = ShowToast;
 }

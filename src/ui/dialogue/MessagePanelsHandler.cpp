@@ -21,21 +21,41 @@ MessagePanelTemplate TemplateFor(const PanelMessage& record) {
   return Dialogue("DialogueBoxWithOutImage", false);
 }
 
-// Tells the player once that their progress is not being saved, in whichever scene can show it first, and
-// after any dialogue that is open, so as to take the place of none.
+// Tells the player that their progress is not being saved, in whichever scene can show it first and after any
+// dialogue that is open, so as to take the place of none. Only closing it tells them: one that a scene change
+// or another dialogue takes away comes again. A short line follows once storing works again.
 class SavingNotice : public Component {
   void Update() override {
-    if (!untold) untold = Platform::TakeSavingTrouble();
-    if (!untold || IsDialogueOpen()) return;
+    if (Platform::TakeSavingTrouble()) {
+      untold = true;
+      told = false;
+    }
+    const auto unsaved = Platform::Unsaved();
+    if (!unsaved) {
+      untold = false;  // What it would say is no longer so.
+      const auto& showLine = MessagePanelsHandler::ShowShortLine;
+      if (told && showLine && showLine("Your progress is saved again.")) told = false;
+      return;
+    }
+    if (untold && !IsDialogueOpen()) ShowMessage(NoticeOf(*unsaved));
+  }
+
+  static InformativePanelMessage NoticeOf(const UnsavedProgress& unsaved) {
     InformativePanelMessage notice;
     notice.title = "Progress Not Saved";
     notice.message = fmt::format(
-        "Your progress cannot be saved just now: {}. Play on; it is kept, and saved as soon as it can be.",
-        *std::exchange(untold, std::nullopt));
+        "Your progress cannot be saved just now: {}. It is kept while Morvath runs and saved once {}; if you "
+        "close Morvath before then, it is lost.",
+        unsaved.why, unsaved.until);
     notice.neutralButtonText = "OK";
     notice.DontShowNeutralBtn = false;
     notice.canCloseWithOverlayPanel = true;
-    ShowMessage(notice);
+    // Every way the player closes it runs this, and nothing else does.
+    notice.neutralAction = [] {
+      untold = false;
+      told = true;
+    };
+    return notice;
   }
 
   bool IsDialogueOpen() const {
@@ -45,7 +65,9 @@ class SavingNotice : public Component {
     });
   }
 
-  static inline std::optional<std::string> untold;  // Scenes without dialogues may come between.
+  // Scenes without dialogues may come between.
+  static inline bool untold = false;  // Trouble that the player has not closed a notice of.
+  static inline bool told = false;    // They closed one, and have not heard that storing works again.
 };
 
 }  // namespace

@@ -22,6 +22,10 @@ class MessagePanelsHandler : public Component, public Singleton<MessagePanelsHan
 
   static inline Event<const PanelMessage&, const MessagePanelTemplate&> OnMessageToViewObtained;
 
+  // Puts a short line before the player as the game's toasts do, and says whether this scene could. The
+  // player's services supply it when they start.
+  static inline std::function<bool(const std::string& line)> ShowShortLine;
+
  private:
   Ref<LoadingPanel> _loadingPanel;
 };

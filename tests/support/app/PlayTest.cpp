@@ -25,6 +25,7 @@ void PlayTest::WithData(const std::function<void()>& access) {
 
 void PlayTest::Start() {
   _settingsDir.Write("settings.json", settings.empty() ? "{}" : settings);
+  if (beforeLaunch) beforeLaunch();
   Launch({"--data-dir", dataDir.Path(), "--settings", _settingsDir.PathOf("settings.json"), "--seed",
           std::to_string(seed), "--clock", clock, "--size", size});
   Wait(0);
