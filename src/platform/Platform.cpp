@@ -60,6 +60,11 @@ const StartError& OutOfMemoryAtStart() { return outOfMemoryAtStart; }
 
 void EndNow() { std::_Exit(1); }
 
+void EndOutOfMemory() {
+  Console::Error("Morvath ran out of memory, and has ended. What it had stored is kept.");
+  EndNow();
+}
+
 Platform::Platform(const PlatformOptions& options) {
   // A closed connection or a file size limit is a failed write, and no reason to end the game.
   std::signal(SIGPIPE, SIG_IGN);

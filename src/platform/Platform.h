@@ -35,6 +35,10 @@ const StartError& OutOfMemoryAtStart();
 // is kept.
 [[noreturn]] void EndNow();
 
+// Says on standard error that memory ran out while the game ran, and ends it as EndNow does. For where no
+// exception may go on up, as in a destructor.
+[[noreturn]] void EndOutOfMemory();
+
 struct PlatformOptions {
   std::string dataDir;                // Empty: the user's own.
   bool headless = false;              // No window and no sound; VirtualDevice supplies input and time.

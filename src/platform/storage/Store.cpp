@@ -105,9 +105,15 @@ Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directo
   current = this;
 }
 
+// No exception leaves it. What it cannot store now, the next start finds in the journal or the file.
 Store::~Store() {
-  FinishEmptying();
-  Flush();
+  try {
+    FinishEmptying();
+    Flush();
+  } catch (...) {
+    if (IsOutOfMemory(std::current_exception())) EndOutOfMemory();
+    Console::Fault("the last changes could not be stored");
+  }
   current = nullptr;
 }
 
