@@ -29,18 +29,25 @@ std::string ExtraValue(int row) { return fmt::format("{:0>200}", row); }
 // scene that never comes ends the run with status 2.
 class Refusing : public Component {
  public:
-  Refusing(std::string scene, int frames) : _scene(std::move(scene)), _frames(frames) {}
+  // Or refused where no exception may pass, as in a library's destructor that needs memory.
+  Refusing(std::string scene, int frames, bool whereNothingPasses = false)
+      : _scene(std::move(scene)), _frames(frames), _whereNothingPasses(whereNothingPasses) {}
 
  private:
+  [[noreturn]] static void Refuse() { throw std::bad_alloc(); }
+  static void RefuseWhereNothingPasses() noexcept { Refuse(); }
+
   void Update() override {
     if (Time::Frame() > kPatience) std::_Exit(2);
     if (Engine::Get().SceneName() != _scene || --_frames > 0) return;
     Prefs::SetInt("coin", 1);
-    throw std::bad_alloc();
+    if (_whereNothingPasses) RefuseWhereNothingPasses();
+    Refuse();
   }
 
   std::string _scene;
   int _frames;
+  bool _whereNothingPasses;
 };
 
 class OutOfMemoryTest : public testing::Test {
@@ -115,6 +122,17 @@ TEST_F(OutOfMemoryTest, EndsTheGameAtOnceWithStatusOneAndSaysSo) {
         testing::ExitedWithCode(1), testing::HasSubstr(message));
     EXPECT_EQ(StoredCoins(), kCoins) << scene;
   }
+}
+
+TEST_F(OutOfMemoryTest, RefusedWhereNoExceptionMayPassItEndsTheGameTheSameWay) {
+  EXPECT_EXIT(
+      {
+        App app(options);
+        Engine::Get().Canvas().Add("Refusing").Attach<Refusing>("Main_Menu_template", 60, true);
+        app.Run();
+      },
+      testing::ExitedWithCode(1), testing::HasSubstr(kRanOut));
+  EXPECT_EQ(StoredCoins(), kCoins);
 }
 
 // It says nothing of the file, which must not be taken for a damaged one.
