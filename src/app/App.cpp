@@ -17,7 +17,7 @@ void App::EndIfOutOfMemory(bool starting, Action&& action) {
   } catch (...) {
     if (!IsOutOfMemory(std::current_exception())) throw;
     if (!starting) {
-      Console::Error("Morvath ran out of memory, and has ended. What it had stored is kept.");
+      EndOutOfMemory();
     } else if (_headless) {
       Console::Error(OutOfMemoryAtStart().what());
     } else {
@@ -38,14 +38,17 @@ App::App(const Options& options) : _headless(options.platform.headless) {
   });
 }
 
-// The game is starting until the splash, which loads it, has given way to another scene.
 void App::Run() {
-  bool starting = true;
   while (!_engine->IsQuitting()) {
-    EndIfOutOfMemory(starting, [this] {
+    Play([this] {
       _engine->Frame();
       _engine->Draw();
     });
-    starting = starting && _engine->SceneName() == kSplash;
   }
+}
+
+// The game is starting until the splash, which loads it, has given way to another scene.
+void App::Play(const std::function<void()>& frames) {
+  EndIfOutOfMemory(_starting, frames);
+  _starting = _starting && _engine->SceneName() == kSplash;
 }

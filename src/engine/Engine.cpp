@@ -70,18 +70,25 @@ Engine::Engine()
   _sceneRoot = _canvas->Add("Scene").Stretch();
 }
 
-// The scene goes first, so that it can still use what outlives scenes.
+// The scene goes first, so that it can still use what outlives scenes. No exception leaves: memory refused
+// ends the game as it does in a frame, before what the quit changed is stored, and any other is a fault.
 Engine::~Engine() {
-  OnQuit.Raise();
-  _sceneRoot->Destroy();
-  FreeDestroyed();
-  for (auto* child : std::vector(_canvas->Children()))
-    if (child != &_services->GetNode()) child->Destroy();
-  FreeDestroyed();
-  _canvas->DestroyChildren();
-  FreeDestroyed();
-  _scheduler.reset();
-  Platform::Commit();
+  try {
+    Guarded([this] {
+      OnQuit.Raise();
+      _sceneRoot->Destroy();
+      FreeDestroyed();
+      for (auto* child : std::vector(_canvas->Children()))
+        if (child != &_services->GetNode()) child->Destroy();
+      FreeDestroyed();
+      _canvas->DestroyChildren();
+      FreeDestroyed();
+      _scheduler.reset();
+      Platform::Commit();
+    });
+  } catch (...) {
+    EndOutOfMemory();  // Only that gets past Guarded.
+  }
   instance = nullptr;
 }
 

@@ -34,6 +34,14 @@ std::string MemoryLimit() {
 }
 
 const StartError outOfMemoryAtStart("Morvath does not have enough memory to start.", MemoryLimit());
+std::terminate_handler previousTerminate;
+
+// Memory refused where no exception may pass, as in a library's destructor that needs some, ends the game as
+// it does elsewhere, and not with an abort.
+void EndOnTerminate() {
+  if (const auto failure = std::current_exception(); failure && IsOutOfMemory(failure)) EndOutOfMemory();
+  previousTerminate();
+}
 
 }  // namespace
 
@@ -60,18 +68,27 @@ const StartError& OutOfMemoryAtStart() { return outOfMemoryAtStart; }
 
 void EndNow() { std::_Exit(1); }
 
+void EndOutOfMemory() {
+  Console::Error("Morvath ran out of memory, and has ended. What it had stored is kept.");
+  EndNow();
+}
+
 Platform::Platform(const PlatformOptions& options) {
   // A closed connection or a file size limit is a failed write, and no reason to end the game.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   _services = std::make_unique<Services>(options);
+  previousTerminate = std::set_terminate(EndOnTerminate);
   _services->store.placesInBackground = !options.headless;  // A headless run must be repeatable.
   std::random_device entropy;
   Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
 }
 
 // A program still running must not report to a game that has ended.
-Platform::~Platform() { Launcher::Forget(); }
+Platform::~Platform() {
+  Launcher::Forget();
+  std::set_terminate(previousTerminate);
+}
 
 float Platform::BeginFrame() {
   const float seconds = Host::Get().WaitForFrame();

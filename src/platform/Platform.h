@@ -36,6 +36,10 @@ const StartError& OutOfMemoryAtStart();
 // is kept.
 [[noreturn]] void EndNow();
 
+// Says on standard error that memory ran out while the game ran, and ends it as EndNow does. For where no
+// exception may go on up, as in a destructor.
+[[noreturn]] void EndOutOfMemory();
+
 // What the store holds in memory alone, while storing fails.
 struct UnsavedProgress {
   LocalTime since;    // The first change that is not stored.

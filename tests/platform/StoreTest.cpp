@@ -1,6 +1,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -708,6 +708,41 @@ TEST_F(StoreTest, ALogThatCannotGrowIsEmptiedIntoTheFile) {
   EXPECT_EQ(status, 0);
   Start();
   ExpectFrame(200);
+}
+
+// Whatever ends a transaction early undoes it, so that the next one can begin.
+TEST_F(StoreTest, ATransactionCutShortByAnyExceptionIsUndone) {
+  Database database(dir.PathOf("preferences.db"));
+  const std::function<void()> failures[] = {[] { throw std::bad_alloc(); },
+                                            [] { throw std::runtime_error("a fault"); }};
+  for (const auto& fail : failures) {
+    EXPECT_ANY_THROW(database.Transaction([&] {
+      database.Put(Database::Preferences, "coins", 900);
+      fail();
+    }));
+    EXPECT_NO_THROW(database.Transaction([&] { database.Put(Database::Preferences, "game", "after"); }));
+  }
+  const auto rows = database.Load(Database::Preferences);
+  EXPECT_FALSE(rows.contains("coins"));
+  EXPECT_EQ(rows.at("game"), Prefs::Value("after"));
+}
+
+// The last changes are stored as the platform closes, which can run out of memory as a frame's commit can.
+TEST_F(StoreTest, RunningOutOfMemoryAsThePlatformClosesEndsTheGameAndKeepsWhatWasStored) {
+  Start();
+  StoreFrame(1);
+  EXPECT_EXIT(
+      {
+        Prefs::SetInt("coins", 2);
+        Files::Write("a.txt", "2");
+        sqlite3_hard_heap_limit64(1);
+        platform.reset();
+      },
+      testing::ExitedWithCode(1),
+      testing::HasSubstr("error: Morvath ran out of memory, and has ended. What it had stored is kept.\n"));
+  platform.reset();
+  Start();
+  ExpectFrame(1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -74,6 +75,7 @@ void KeepToOwner(const std::string& path, bool create) {
   const int file = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0600);
   if (file < 0) {
     if (errno == ENOENT && !create) return;
+    if (errno == ENOMEM) throw std::bad_alloc();
     const auto cause = errno == EISDIR ? Database::Cause::Damage : CauseOf(SQLITE_CANTOPEN, errno);
     throw Database::Error(std::strerror(errno), cause, errno);
   }
@@ -82,6 +84,34 @@ void KeepToOwner(const std::string& path, bool create) {
   if (isFile) fchmod(file, 0600);
   close(file);
   if (!isFile) throw Database::Error("it is not a file", Database::Cause::Damage);
+}
+
+// The quick check reports a page that SQLite itself could not get, for want of memory or from the machine, as
+// a row like those of damage: "Page 150: unable to get the page. error code=7", or "failed to get page 261"
+// without the code. Gives that code, kNoCode, or SQLITE_OK for a row that describes the file.
+constexpr int kNoCode = -1;
+int FailureIn(std::string_view report) {
+  constexpr std::string_view kWithCode = "unable to get the page. error code=",
+                             kWithout = "failed to get page ";
+  if (const auto at = report.find(kWithCode); at != report.npos) {
+    int code = kNoCode;
+    std::from_chars(report.data() + at + kWithCode.size(), report.data() + report.size(), code);
+    return code;
+  }
+  return report.find(kWithout) != report.npos ? kNoCode : SQLITE_OK;
+}
+
+// Reads the whole file, to learn whether the machine lets it be read: 0, or the system's error number.
+int ReadError(const char* path) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return errno == ENOENT ? 0 : errno;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(file, buffer, sizeof buffer)) > 0) {
+  }
+  const int error = count < 0 ? errno : 0;
+  close(file);
+  return error;
 }
 
 int Bind(sqlite3_stmt* statement, int at, int value) { return sqlite3_bind_int(statement, at, value); }
@@ -114,8 +144,7 @@ Database::Database(const std::string& path) {
   // Making the file and starting its log risk no data, so they need not wait for the disk. The check comes
   // first: turning a file of the older kind to a log rewrites its header.
   Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF;");
-  if (const auto check = Prepare("PRAGMA quick_check(1)"); !Step(check) || TextAt(check.get(), 0) != "ok")
-    throw Error("the file is damaged", Cause::Damage);
+  CheckFile();
   // So is a whole file whose tables are not of the store's shape, which would fail only once it holds a log.
   for (const char* name : kTableNames) {
     const auto found =
@@ -138,6 +167,28 @@ Database::Database(const std::string& path) {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+// Only what the file holds is damage: a check that SQLite's own failure cut short says what that failure was.
+void Database::CheckFile() {
+  const auto check = Prepare("PRAGMA quick_check(1)");
+  if (!Step(check)) throw Error("the file is damaged", Cause::Damage);
+  const std::string report = TextAt(check.get(), 0);
+  CheckMemory();
+  if (report == "ok") return;
+  const int failure = FailureIn(report);
+  if (failure == SQLITE_OK) throw Error("the file is damaged", Cause::Damage);
+  // The machine says why, if it refuses a read. Otherwise a page that SQLite could not get without saying why
+  // was refused memory: the check has found the page in the file.
+  const char* path = sqlite3_db_filename(_connection.get(), "main");
+  for (const char* file : {path, sqlite3_filename_wal(path)}) {
+    if (const int error = ReadError(file)) {
+      if (error == ENOMEM) throw std::bad_alloc();
+      Fail(failure == kNoCode ? SQLITE_IOERR_READ : failure, error, std::strerror(error));
+    }
+  }
+  if (failure == kNoCode) throw std::bad_alloc();
+  Fail(failure, 0, sqlite3_errstr(failure));
+}
+
 void Database::Tidy() {
   if (IsLogLong()) EmptyLog();
 }
@@ -156,16 +207,22 @@ bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection.get()
 Database::Rows Database::Load(Table table) {
   Rows rows;
   const auto select = Prepare(fmt::format("SELECT key, value FROM {}", kTableNames[table]));
-  while (Step(select)) rows[TextAt(select.get(), 0)] = ValueAt(select.get(), 1);
+  while (Step(select)) {
+    rows[TextAt(select.get(), 0)] = ValueAt(select.get(), 1);
+    CheckMemory();  // A column that had no memory reads as empty.
+  }
   return rows;
 }
 
+// Whatever cuts it short undoes it, or the next BEGIN would fail. A ROLLBACK that had no memory to run is
+// tried again before that.
 void Database::Transaction(const std::function<void()>& changes) {
+  if (!sqlite3_get_autocommit(_connection.get())) TryExecute("ROLLBACK");
   try {
     Execute("BEGIN");
     changes();
     Execute("COMMIT");
-  } catch (const Error&) {
+  } catch (...) {
     TryExecute("ROLLBACK");
     throw;
   }
@@ -186,13 +243,20 @@ void Database::Erase(Table table, std::string_view key) {
 void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
   sqlite3* connection = _connection.get();
-  const int reason = sqlite3_extended_errcode(connection);
+  Fail(result == SQLITE_NOMEM ? SQLITE_NOMEM : sqlite3_extended_errcode(connection),
+       sqlite3_system_errno(connection), sqlite3_errmsg(connection));
+}
+
+void Database::CheckMemory() const {
+  const int reason = sqlite3_extended_errcode(_connection.get());
+  if (reason == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM) throw std::bad_alloc();
+}
+
+void Database::Fail(int reason, int error, const char* message) {
   // Memory that ran out says nothing of the file, which must not be taken for a damaged one.
-  if (result == SQLITE_NOMEM || reason == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM)
-    throw std::bad_alloc();
-  const int error = sqlite3_system_errno(connection);
+  if (reason == SQLITE_NOMEM || reason == SQLITE_IOERR_NOMEM) throw std::bad_alloc();
   const auto cause = CauseOf(reason, error);
-  if (cause == Cause::Damage || error == 0) throw Error(sqlite3_errmsg(connection), cause, error);
+  if (cause == Cause::Damage || error == 0) throw Error(message, cause, error);
   throw Error(std::strerror(error), cause, error);
 }
 

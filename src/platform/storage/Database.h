@@ -47,7 +47,11 @@ class Database {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
+  void CheckFile();
   void Check(int result) const;
+  void CheckMemory() const;  // After a call that gives no result, such as reading a column.
+  // Throws what the extended result code says, with the system's error number where there is one.
+  [[noreturn]] static void Fail(int reason, int error, const char* message);
   void Execute(const std::string& sql);
   void TryExecute(const char* sql);
   Statement Prepare(const std::string& sql);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <tuple>
 #include <utility>
 
@@ -30,6 +31,8 @@ std::map<std::string, std::string, std::less<>> ReadDataFiles(const DataDirector
     int failure;
     if (auto content = Disk::Read(path, failure)) {
       if (keep) files.emplace(name, std::move(*content));
+    } else if (failure == ENOMEM) {
+      throw std::bad_alloc();  // Says nothing of the file.
     } else if (!Disk::IsMissing(failure) && !Disk::IsDamage(failure)) {
       throw StartError(kCannotOpen, fmt::format("{}: {}", path, std::strerror(failure)));
     }
@@ -115,9 +118,15 @@ Store::Store(std::string dataDir) : directory(std::move(dataDir)), _path(directo
   current = this;
 }
 
+// No exception leaves it. What it cannot store now, the next start finds in the journal or the file.
 Store::~Store() {
-  FinishEmptying();
-  Flush();
+  try {
+    FinishEmptying();
+    Flush();
+  } catch (...) {
+    if (IsOutOfMemory(std::current_exception())) EndOutOfMemory();
+    Console::Fault("the last changes could not be stored");
+  }
   current = nullptr;
 }
 

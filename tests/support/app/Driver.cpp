@@ -99,17 +99,23 @@ Answer Run(const std::string& command, const std::string& rest) {
 }  // namespace
 
 Driver::~Driver() {
-  Device::RequestQuit();
-  Gestures::Frames(1);
+  _app.Play([] {
+    Device::RequestQuit();
+    Gestures::Frames(1);
+  });
 }
 
 std::string Driver::Execute(const std::string& line) {
-  const auto space = line.find(' ');
-  Answer answer;
-  try {
-    answer = Run(line.substr(0, space), space == line.npos ? "" : line.substr(space + 1));
-  } catch (const BadCommand& error) {
-    answer["error"] = fmt::format("{}: {}", line, error.what());
-  }
-  return answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+  std::string reply;
+  _app.Play([&] {
+    const auto space = line.find(' ');
+    Answer answer;
+    try {
+      answer = Run(line.substr(0, space), space == line.npos ? "" : line.substr(space + 1));
+    } catch (const BadCommand& error) {
+      answer["error"] = fmt::format("{}: {}", line, error.what());
+    }
+    reply = answer.dump(-1, ' ', false, Answer::error_handler_t::replace);
+  });
+  return reply;
 }

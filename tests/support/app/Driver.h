@@ -8,7 +8,8 @@ class Driver {
   explicit Driver(const std::vector<std::string>& arguments) : _app(Options::Parse(arguments, true)) {}
   ~Driver();  // Quits as closing the window does.
 
-  std::string Execute(const std::string& line);  // Answers one line of JSON, without the line's end.
+  // Answers one line of JSON, without the line's end. Memory refused ends the process as it ends the game.
+  std::string Execute(const std::string& line);
   bool HasQuit() const { return Engine::Get().IsQuitting(); }
 
  private:
