@@ -55,6 +55,9 @@ class Engine {
   bool HasFocus() const { return _focused; }
   Event<bool> OnFocusChanged;
   Event<> OnQuit;
+  // Asked at the window's close button, whether the game ends now; it may ask the player first. None: it
+  // does.
+  std::function<bool()> MayClose;
 
  private:
   friend class Component;
