@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/state/TavrinConstants.h"
+#include "platform/Platform.h"
 #include "ui/dialogue/Leaving.h"
 
 void ChangeHeightOfThePanel::MinimizeTheButtonPanel(bool minimize, float delay, float time) {
@@ -24,14 +25,24 @@ void GameSceneExitPanelScript::OnEnable() {
   MinimizeTheButtonPanel(stake <= 0, 0.25f, 0.25f);
 }
 
+// The line that has come untrue goes, as when room comes back while the panel is open, and the other way.
+void GameSceneExitPanelScript::Update() {
+  if (_saysUnsaved == Platform::Unsaved().has_value()) return;
+  const int stake = TavrinConstants::CoinsPerPoint;
+  SayWhatIsUnsaved(stake > 0);
+  MinimizeTheButtonPanel(stake <= 0, 0, 0.25f);
+}
+
 // Opening the panel is a moment at which the player waits, so it tries to store first.
 void GameSceneExitPanelScript::SayWhatIsUnsaved(bool belowTheCoins) {
   const auto lost = Leaving::WhatWouldBeLost();
+  _saysUnsaved = lost.has_value();
   Node& line = _unsavedText->GetNode();
   line.SetActive(lost.has_value());
   _unsavedText->SetText(lost.value_or(""));
-  _extraHeight = lost ? UnsavedLineHeight + 12 : 0;
-  const float top = belowTheCoins ? MaxPanelHeight - MinimumPanelHeight + 72 : 72;
+  constexpr float kGap = 12, kQuestionBottom = 65, kCoinLineBottom = 133;
+  _extraHeight = lost ? UnsavedLineHeight + kGap : 0;
+  const float top = (belowTheCoins ? kCoinLineBottom : kQuestionBottom) + kGap;
   line.SetPosition({0, -top - UnsavedLineHeight / 2});
 }
 

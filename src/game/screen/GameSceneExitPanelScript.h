@@ -25,15 +25,17 @@ class ChangeHeightOfThePanel : public Component {
 
 class GameSceneExitPanelScript : public ChangeHeightOfThePanel {
  public:
-  static constexpr float UnsavedLineHeight = 92;
+  static constexpr float UnsavedLineHeight = 72;  // Two lines.
 
   GameSceneExitPanelScript(Ref<Node> holder, Ref<Node> coinLine, Ref<Label> coinText, Ref<Label> unsavedText)
       : ChangeHeightOfThePanel(holder, coinLine), _coinTextMessage(coinText), _unsavedText(unsavedText) {}
 
  private:
   void OnEnable() override;
+  void Update() override;
   void Arrange() override;
   void SayWhatIsUnsaved(bool belowTheCoins);
 
   Ref<Label> _coinTextMessage, _unsavedText;
+  bool _saysUnsaved = false;
 };

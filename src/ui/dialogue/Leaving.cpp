@@ -22,6 +22,7 @@ class LeaveQuestion : public Component {
  public:
   void Ask(bool fromCloseButton) {
     _lost = Leaving::WhatWouldBeLost();
+    _stayFirst = _lost.has_value();
     _fromCloseButton = fromCloseButton;
     _open = true;
     _shown = false;
@@ -39,8 +40,12 @@ class LeaveQuestion : public Component {
   void Update() override {
     if (!_open) return;
     if (_shownIn && _shownIn.Get() == &Engine::Get().SceneRoot()) {
-      // Words that have come untrue are mended, as when room comes back while the question is open.
-      if (_lost.has_value() != Platform::Unsaved().has_value()) Ask(_fromCloseButton);
+      // Words that have come untrue are mended, as when room comes back while the question is open. The
+      // buttons stay where they are, under a finger that may be on its way.
+      if (_lost.has_value() != Platform::Unsaved().has_value()) {
+        _lost = Leaving::WhatWouldBeLost();
+        Show();
+      }
     } else if (_shown && !_fromCloseButton) {
       _open = false;
     } else {
@@ -58,8 +63,8 @@ class LeaveQuestion : public Component {
     ConfirmativePanelMessage message;
     message.title = "Leave Morvath?";
     message.canCloseWithOverlayPanel = true;
-    if (_lost) {
-      message.message = *_lost;
+    message.message = _lost.value_or("Your coins and your progress are saved.");
+    if (_stayFirst) {
       message.positiveButtonText = "Stay";
       message.positiveAction = stay;
       message.negativeButtonText = "Exit";
@@ -67,7 +72,6 @@ class LeaveQuestion : public Component {
       message.autoRunNegativeButtonActionOnCloseButton = false;
       message.dismissAction = stay;
     } else {
-      message.message = "Your coins and your progress are saved.";
       message.positiveButtonText = "Exit";
       message.positiveAction = Device::RequestQuit;
       message.negativeButtonText = "Stay";
@@ -79,6 +83,7 @@ class LeaveQuestion : public Component {
   std::optional<std::string> _lost;
   Ref<Node> _shownIn;
   bool _open = false, _shown = false, _fromCloseButton = false;
+  bool _stayFirst = false;  // The call to action while progress is unsaved.
 };
 
 }  // namespace
