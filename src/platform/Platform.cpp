@@ -104,8 +104,12 @@ Platform::Platform(const PlatformOptions& options) {
   Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
 }
 
-// A program still running must not report to a game that has ended.
-Platform::~Platform() { Launcher::Forget(); }
+// A program still running must not report to a game that has ended. With no frame left to read the end
+// requests, they end the process again.
+Platform::~Platform() {
+  Launcher::Forget();
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
+}
 
 float Platform::BeginFrame() {
   const float seconds = Host::Get().WaitForFrame();
