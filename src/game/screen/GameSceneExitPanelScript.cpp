@@ -41,9 +41,11 @@ void GameSceneExitPanelScript::SayWhatIsUnsaved(bool belowTheCoins) {
   line.SetActive(lost.has_value());
   _unsavedText->SetText(lost.value_or(""));
   constexpr float kGap = 12, kQuestionBottom = 65, kCoinLineBottom = 133;
-  _extraHeight = lost ? UnsavedLineHeight + kGap : 0;
+  const float height = std::clamp(_unsavedText->PreferredSize().y + 4, 0.f, MostUnsavedLineHeight);
+  line.SetSize({line.Size().x, height});
+  _extraHeight = lost ? height + kGap : 0;
   const float top = (belowTheCoins ? kCoinLineBottom : kQuestionBottom) + kGap;
-  line.SetPosition({0, -top - UnsavedLineHeight / 2});
+  line.SetPosition({0, -top - height / 2});
 }
 
 void GameSceneExitPanelScript::Arrange() {

@@ -25,7 +25,7 @@ class ChangeHeightOfThePanel : public Component {
 
 class GameSceneExitPanelScript : public ChangeHeightOfThePanel {
  public:
-  static constexpr float UnsavedLineHeight = 72;  // Two lines.
+  static constexpr float MostUnsavedLineHeight = 104;  // Three lines; a longer reason is made smaller.
 
   GameSceneExitPanelScript(Ref<Node> holder, Ref<Node> coinLine, Ref<Label> coinText, Ref<Label> unsavedText)
       : ChangeHeightOfThePanel(holder, coinLine), _coinTextMessage(coinText), _unsavedText(unsavedText) {}

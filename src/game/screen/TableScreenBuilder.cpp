@@ -55,7 +55,7 @@ PanelWithTween& BuildExitPanel(Node& root) {
       .SetAnchor(Anchor::Top)
       .Attach<Label>("Do you want to leave this game?", Theme::Sized(Theme::kText, 30));
   Node& coinLine = holder.Add("CoinLoss", {0, -108}, {330, 50}).SetAnchor(Anchor::Top);
-  Label& unsaved = holder.Add("UnsavedProgress", {}, {520, GameSceneExitPanelScript::UnsavedLineHeight})
+  Label& unsaved = holder.Add("UnsavedProgress", {}, {520, GameSceneExitPanelScript::MostUnsavedLineHeight})
                        .SetAnchor(Anchor::Top)
                        .Attach<Label>("", Theme::Sized({.color = Theme::kBad, .wraps = true}, 24));
   panel.root.Attach<GameSceneExitPanelScript>(holder, coinLine, Kit::AmountPill(coinLine, "icons/coin"),
