@@ -89,6 +89,20 @@ TEST_F(LeavingUnsavedTest, ATableThatFillsTheDiskSaysSoAtItsWayOutAndTheMenuAfte
   EXPECT_EQ(Question(), line);
 }
 
+// Room comes back while the question is open: its words come true again, and its buttons stay where they are.
+TEST_F(LeavingUnsavedTest, TheQuestionSaysWhatIsSoWhileItIsOpen) {
+  disk.Fill();
+  OpenMenu();
+  Back();
+  WaitForText(kLost);
+  disk.Free();
+  WaitForText(kSaved, 5);
+  EXPECT_EQ(Question(), kSaved);
+  EXPECT_EQ(Text("PositiveButton"), "Stay");
+  Close();  // All is stored now.
+  ExpectEnded();
+}
+
 // Asked to end by the system, the game ends as it always has, and says on standard error what is lost.
 TEST_F(LeavingUnsavedTest, SigtermAndSigintSayWhatIsLost) {
   constexpr auto kLine =

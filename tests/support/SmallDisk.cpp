@@ -55,3 +55,5 @@ void SmallDisk::Fill() const {
   }
   close(file);
 }
+
+void SmallDisk::Free() const { std::filesystem::remove(_directory + "/filler"); }

@@ -10,6 +10,7 @@ class SmallDisk {
   explicit SmallDisk(std::string directory, long bytes = 4 << 20);
 
   void Fill() const;  // Takes what room is left.
+  void Free() const;  // Gives it back.
 
  private:
   std::string _directory;
