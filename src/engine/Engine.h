@@ -55,8 +55,7 @@ class Engine {
   bool HasFocus() const { return _focused; }
   Event<bool> OnFocusChanged;
   Event<> OnQuit;
-  // Asked at the window's close button, whether the game ends now; it may ask the player first. None: it
-  // does.
+  // Asked at the window's close button whether the game ends now; it may ask the player first. Unset: yes.
   std::function<bool()> MayClose;
 
  private:
