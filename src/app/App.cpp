@@ -3,6 +3,7 @@
 #include "app/Scenes.h"
 #include "app/SettingsLoader.h"
 #include "platform/Console.h"
+#include "ui/dialogue/Leaving.h"
 
 namespace {
 constexpr const char* kSplash = "Splash_template";
@@ -34,6 +35,7 @@ App::App(const Options& options) : _headless(options.platform.headless) {
     _platform.emplace(options.platform);
     _engine.emplace();
     DefineScenes(*_engine);
+    Leaving::GuardTheCloseButton(*_engine);
     _engine->LoadScene(kSplash);
   });
 }

@@ -129,6 +129,7 @@ void Engine::ReadInput() {
   FitCanvas();
   for (InputEvent& event : events) {
     switch (event.kind) {
+      case InputEvent::Close: _quitting = _quitting || !MayClose || MayClose(); break;
       case InputEvent::Quit: _quitting = true; break;
       case InputEvent::Exposed: _needsDraw = true; break;
       case InputEvent::FocusGained:

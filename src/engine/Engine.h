@@ -55,6 +55,8 @@ class Engine {
   bool HasFocus() const { return _focused; }
   Event<bool> OnFocusChanged;
   Event<> OnQuit;
+  // Asked at the window's close button whether the game ends now; it may ask the player first. Unset: yes.
+  std::function<bool()> MayClose;
 
  private:
   friend class Component;

@@ -23,7 +23,8 @@ struct InputEvent {
     FocusGained,
     FocusLost,
     Exposed,  // The window was resized or must be drawn again.
-    Quit,
+    Close,    // The window's close button, which the game may answer with a question.
+    Quit,     // The end, which the player has chosen.
   };
 
   Kind kind;
@@ -42,7 +43,7 @@ Vec2 ScreenSize();
 Rect SafeArea();
 void SetTargetFrameRate(int framesPerSecond);
 void SetKeepAwake(bool awake);
-void RequestQuit();
+void RequestQuit();  // The player's own choice, which nothing questions.
 
 bool IsOnline();  // Reachability only; no request is made.
 void Vibrate(float strength, float seconds);

@@ -43,6 +43,37 @@ void EndOnTerminate() {
   previousTerminate();
 }
 
+// Set by SIGTERM and SIGINT, and read by the next frame: a handler may do nothing else.
+volatile std::sig_atomic_t askedToEnd = 0;
+void AskToEnd(int) { askedToEnd = 1; }
+
+// Without restarting, so that a driver waiting for its next line stops waiting.
+void CatchEndRequests() {
+  struct sigaction action {};
+  action.sa_handler = AskToEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+std::string MinuteOf(LocalTime time) {
+  using namespace std::chrono;
+  const auto day = floor<days>(time);
+  const year_month_day date(sys_days(day.time_since_epoch()));
+  const hh_mm_ss clock(floor<minutes>(time - day));
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", static_cast<int>(date.year()),
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                     clock.hours().count(), clock.minutes().count());
+}
+
+// Asked to end from outside, the game has no player to ask: it tries once more, says what is lost, and ends.
+void EndOnRequest() {
+  if (!Platform::StoreNow())
+    if (const auto unsaved = Platform::Unsaved())
+      Console::Error(fmt::format("Morvath has ended without saving the progress since {}: {}.",
+                                 MinuteOf(unsaved->since), unsaved->why));
+  Host::Get().input.push_back({InputEvent::Quit});
+}
+
 }  // namespace
 
 void ShowStartError(const StartError& error) {
@@ -77,6 +108,9 @@ Platform::Platform(const PlatformOptions& options) {
   // A closed connection or a file size limit is a failed write, and no reason to end the game.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // The game ends on these by itself, and SDL would make them a close request, which may be questioned.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchEndRequests();
   _services = std::make_unique<Services>(options);
   previousTerminate = std::set_terminate(EndOnTerminate);
   _services->store.placesInBackground = !options.headless;  // A headless run must be repeatable.
@@ -84,9 +118,11 @@ Platform::Platform(const PlatformOptions& options) {
   Random::Seed(options.seed.value_or(std::uint64_t{entropy()} << 32 | entropy()));
 }
 
-// A program still running must not report to a game that has ended.
+// A program still running must not report to a game that has ended. With no frame left to read the end
+// requests, they end the process again.
 Platform::~Platform() {
   Launcher::Forget();
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
   std::set_terminate(previousTerminate);
 }
 
@@ -95,6 +131,10 @@ float Platform::BeginFrame() {
   Mixer::Get().Update();
   HttpCall::AdvanceAll();
   Launcher::Advance(Host::IfVirtual() != nullptr);
+  if (askedToEnd) {
+    askedToEnd = 0;
+    EndOnRequest();
+  }
   return seconds;
 }
 

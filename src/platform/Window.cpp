@@ -108,7 +108,7 @@ Vec2 Window::ToPixels(int x, int y) const { return {x * _density, y * _density};
 // SDL reports the first finger as the left mouse button.
 void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& input) {
   switch (event.type) {
-    case SDL_QUIT: input.push_back({InputEvent::Quit}); break;
+    case SDL_QUIT: input.push_back({InputEvent::Close}); break;
     case SDL_KEYDOWN: TranslateKey(event.key, input); break;
     case SDL_TEXTINPUT: input.push_back({.kind = InputEvent::Text, .text = event.text.text}); break;
     case SDL_MOUSEMOTION:

@@ -57,7 +57,10 @@ TEST_F(SavingTest, TheNoticeWaitsForAnOpenDialogue) {
   const FullDisk full;
   Prefs::SetInt("test_change", 1);
   Wait(2);
-  EXPECT_EQ(State().Find("Message")->text, asking);
+  // The question keeps its place, and its words, which came untrue, now say what leaving would lose.
+  EXPECT_TRUE(ShowsText("Leave Morvath?"));
+  EXPECT_NE(State().Find("Message")->text, asking);
+  EXPECT_TRUE(ShowsText("cannot be saved: the disk is full. If you leave now, it is lost."));
   EXPECT_FALSE(ShowsText(kNotice));
   Tap("NegativeButton");
   WaitForText(kNotice, 1);

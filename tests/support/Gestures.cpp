@@ -33,6 +33,7 @@ void Gestures::Drag(Vec2 from, Vec2 to) {
 }
 
 void Gestures::Back() { Perform({InputEvent::Back}); }
+void Gestures::Close() { Perform({InputEvent::Close}); }
 void Gestures::Type(std::string text) { Perform({.kind = InputEvent::Text, .text = std::move(text)}); }
 void Gestures::SetFocus(bool focused) {
   Perform({focused ? InputEvent::FocusGained : InputEvent::FocusLost});

@@ -12,6 +12,7 @@ void Wait(double seconds);  // At least one frame.
 void Tap(Vec2 pixel);
 void Drag(Vec2 from, Vec2 to);
 void Back();
+void Close();  // The window's close button.
 void Type(std::string text);
 void SetFocus(bool focused);
 

@@ -1,4 +1,5 @@
-// The exit confirmation. On a table with a stake it grows to make room for the line that names the loss.
+// The exit confirmation. On a table with a stake it grows to make room for the line that names the loss, and
+// while progress is unsaved for the line that says so.
 #pragma once
 
 #include "engine/draw/Label.h"
@@ -15,6 +16,7 @@ class ChangeHeightOfThePanel : public Component {
 
  protected:
   Ref<Node> _holder;
+  float _extraHeight = 0;  // Added to both heights.
 
  private:
   Ref<Node> _hiddenOnMinimize;
@@ -23,12 +25,17 @@ class ChangeHeightOfThePanel : public Component {
 
 class GameSceneExitPanelScript : public ChangeHeightOfThePanel {
  public:
-  GameSceneExitPanelScript(Ref<Node> holder, Ref<Node> coinLine, Ref<Label> coinText)
-      : ChangeHeightOfThePanel(holder, coinLine), _coinTextMessage(coinText) {}
+  static constexpr float MostUnsavedLineHeight = 104;  // Three lines; a longer reason is made smaller.
+
+  GameSceneExitPanelScript(Ref<Node> holder, Ref<Node> coinLine, Ref<Label> coinText, Ref<Label> unsavedText)
+      : ChangeHeightOfThePanel(holder, coinLine), _coinTextMessage(coinText), _unsavedText(unsavedText) {}
 
  private:
   void OnEnable() override;
+  void Update() override;
   void Arrange() override;
+  void SayWhatIsUnsaved(bool belowTheCoins);
 
-  Ref<Label> _coinTextMessage;
+  Ref<Label> _coinTextMessage, _unsavedText;
+  bool _saysUnsaved = false;
 };

@@ -55,7 +55,11 @@ PanelWithTween& BuildExitPanel(Node& root) {
       .SetAnchor(Anchor::Top)
       .Attach<Label>("Do you want to leave this game?", Theme::Sized(Theme::kText, 30));
   Node& coinLine = holder.Add("CoinLoss", {0, -108}, {330, 50}).SetAnchor(Anchor::Top);
-  panel.root.Attach<GameSceneExitPanelScript>(holder, coinLine, Kit::AmountPill(coinLine, "icons/coin"));
+  Label& unsaved = holder.Add("UnsavedProgress", {}, {520, GameSceneExitPanelScript::MostUnsavedLineHeight})
+                       .SetAnchor(Anchor::Top)
+                       .Attach<Label>("", Theme::Sized({.color = Theme::kBad, .wraps = true}, 24));
+  panel.root.Attach<GameSceneExitPanelScript>(holder, coinLine, Kit::AmountPill(coinLine, "icons/coin"),
+                                              unsaved);
 
   const auto addButton = [&](const char* name, float x, const char* text, Kit::Tone tone) -> Button& {
     return Kit::TextButton(holder.Add(name, {x, 48}, {230, 72}).SetAnchor(Anchor::Bottom), text, tone);

@@ -10,13 +10,13 @@
 #include "menu/levelup/UpdateCompensationRewardHandler.h"
 #include "menu/rate/RateGameScript.h"
 #include "menu/rewards/collect/RewardCollectingScript.h"
-#include "platform/Device.h"
 #include "platform/Prefs.h"
 #include "player/achievements/Achievements.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
 #include "player/profile/Profile.h"
 #include "player/rewards/RewardsDataHandler.h"
 #include "ui/audio/MainAudioManager.h"
+#include "ui/dialogue/Leaving.h"
 #include "ui/dialogue/MessagePanelsHandler.h"
 #include "ui/panels/ScenePanelsManager.h"
 
@@ -152,13 +152,4 @@ void MainSceneUiManager::ShowTutorial() {
                                                         : Show(PanelTutorial);
 }
 
-void MainSceneUiManager::AskToExit() {
-  ConfirmativePanelMessage message;
-  message.title = "Leave Morvath?";
-  message.message = "Your coins and your progress are saved.";
-  message.positiveButtonText = "Exit";
-  message.negativeButtonText = "Stay";
-  message.positiveAction = Device::RequestQuit;
-  message.canCloseWithOverlayPanel = true;
-  ShowMessage(message);
-}
+void MainSceneUiManager::AskToExit() { Leaving::AskToLeaveTheGame(); }

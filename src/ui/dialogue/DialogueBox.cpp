@@ -76,6 +76,7 @@ void DialogueBox::Offer(const ConfirmativePanelMessage& record) {
   _answers.positive = record.positiveAction;
   _answers.negative = record.negativeAction;
   _answers.closeMeansNo = record.autoRunNegativeButtonActionOnCloseButton;
+  _answers.close = record.dismissAction;
   ShowButton(*_view.PositiveButton, record.positiveButtonText, "Yes");
   ShowButton(*_view.NegativeButton, record.negativeButtonText, "No");
 }

@@ -30,6 +30,7 @@ struct ConfirmativePanelMessage : PanelMessageDto {
   ActionDelegate positiveAction, negativeAction;
   std::string positiveButtonText, negativeButtonText;
   bool autoRunNegativeButtonActionOnCloseButton = true;
+  ActionDelegate dismissAction;  // When it is closed without an answer.
 };
 
 struct UpdatePanelMessage : PanelMessageDto {

@@ -80,6 +80,8 @@ Answer Run(const std::string& command, const std::string& rest) {
     Gestures::Drag(Pixel(x1, y1), Pixel(x2, y2));
   } else if (command == "back" && rest.empty()) {
     Gestures::Back();
+  } else if (command == "close" && rest.empty()) {
+    Gestures::Close();
   } else if (command == "type") {
     Gestures::Type(rest);
   } else if (command == "focus") {

@@ -6,7 +6,7 @@
 class Driver {
  public:
   explicit Driver(const std::vector<std::string>& arguments) : _app(Options::Parse(arguments, true)) {}
-  ~Driver();  // Quits as closing the window does.
+  ~Driver();  // Ends as a second press of the window's close button does, unquestioned.
 
   // Answers one line of JSON, without the line's end. Memory refused ends the process as it ends the game.
   std::string Execute(const std::string& line);

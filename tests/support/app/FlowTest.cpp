@@ -26,6 +26,11 @@ void FlowTest::Kill() {
   CheckLog();
 }
 
+int FlowTest::EndWith(int signal) {
+  kill(_child.value().Pid(), signal);
+  return _child->Finish();
+}
+
 bool FlowTest::KillDuring(const std::string& line, const std::function<bool()>& condition) {
   std::atomic<bool> answered = false, killed = false;
   std::thread watch([&, pid = _child.value().Pid()] {

@@ -11,6 +11,8 @@ class FlowTest : public PlayTest {
 
   void Quit() override;
   void Kill();
+  // Sends the signal and waits for the app to end; its exit code. Log() still reads that run until the next.
+  int EndWith(int signal);
   // Kills the app as soon as `condition` holds while it runs the command. Whether it did.
   bool KillDuring(const std::string& line, const std::function<bool()>& condition);
   std::string Log() const { return _child.value().Log(); }  // Of the current run.

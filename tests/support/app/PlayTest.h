@@ -47,6 +47,7 @@ class PlayTest : public testing::Test {
   void TapAt(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to);
   void Back() { Command("back"); }
+  void Close() { Command("close"); }  // The window's close button.
   void Type(const std::string& text) { Command("type " + text); }
   void SetFocus(bool focused) { Command(focused ? "focus on" : "focus off"); }
   void SetOnline(bool online) { Command(online ? "online on" : "online off"); }
