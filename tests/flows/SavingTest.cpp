@@ -92,6 +92,21 @@ TEST_F(FullAtTheStartTest, TheNoticeOverTheSplashIsInTheMenuUntilClosedAndTheEnd
   WithData([] { EXPECT_EQ(Prefs::GetInt("test_change"), 1); });
 }
 
+// The close button's question takes the place of an unread notice, which comes back once it is answered.
+TEST_F(FullAtTheStartTest, TheNoticeThatTheCloseButtonsQuestionTakesAwayComesBack) {
+  OpenMenu();
+  WaitForText(kNotice, 10);
+  Close();
+  Wait(1);
+  EXPECT_TRUE(ShowsText("cannot be saved: the disk is full. If you leave now, it is lost."));
+  EXPECT_FALSE(ShowsText(kNotice));
+  Tap("PositiveButton");  // Stay, while progress is unsaved.
+  WaitForText(kNotice, 2);
+  Tap("NeutralButton");
+  Wait(3);
+  EXPECT_FALSE(ShowsText(kNotice));
+}
+
 // Scenes load by themselves too, as the splash does, or the game after an ad; only closing it tells the
 // player.
 TEST_F(FullAtTheStartTest, ANoticeThatASceneChangeTakesAwayComesAgainInTheNextScene) {
