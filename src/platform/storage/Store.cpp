@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 #include <tuple>
 #include <utility>
 
@@ -31,8 +30,6 @@ std::map<std::string, std::string, std::less<>> ReadDataFiles(const DataDirector
     int failure;
     if (auto content = Disk::Read(path, failure)) {
       if (keep) files.emplace(name, std::move(*content));
-    } else if (failure == ENOMEM) {
-      throw std::bad_alloc();  // Says nothing of the file.
     } else if (!Disk::IsMissing(failure) && !Disk::IsDamage(failure)) {
       throw StartError(kCannotOpen, fmt::format("{}: {}", path, std::strerror(failure)));
     }
