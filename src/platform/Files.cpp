@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "platform/Console.h"
-#include "platform/storage/DataFiles.h"
 #include "platform/storage/Disk.h"
 #include "platform/storage/Store.h"
 
@@ -19,12 +18,6 @@ Store::Table& Journal() { return Store::Get().journal; }
 void Forget(std::string_view name) {
   auto& found = Store::Get().dataFiles;
   if (const auto file = found.find(name); file != found.end()) found.erase(file);
-}
-
-// What is on disk now, of a file that the game reads back.
-void Remember(std::string_view name, std::string_view content) {
-  if (DataFiles::IsWhole(name))
-    Store::Get().dataFiles.insert_or_assign(std::string(name), std::string(content));
 }
 
 bool MayWrite(std::string_view name) {
@@ -54,7 +47,7 @@ std::optional<std::string> Files::Read(std::string_view name) {
   int error;
   auto content = Disk::Read(path, error);
   if (content || Disk::IsMissing(error)) {
-    content ? Remember(name, *content) : Forget(name);
+    content ? Store::Get().Remember(name, *content) : Forget(name);
     return content;
   }
   // Only what can never be read whole is damage; a file that the machine keeps closed stays as it is, and
@@ -78,7 +71,7 @@ void Files::Write(std::string_view name, std::string content) {
 bool Files::WriteNow(std::string_view name, std::string_view content) {
   Store::Get().FinishPlacing();
   if (!MayWrite(name) || !Disk::Replace(PathOf(name), content)) return false;  // The old one stays.
-  Remember(name, content);
+  Store::Get().Remember(name, std::string(content));
   Journal().Erase(name);
   return true;
 }

@@ -46,6 +46,15 @@ std::map<std::string, std::string> Listing(const std::string& path) {
   return listing;
 }
 
+// Everything that a child writes to its end of the pipe, until it closes it.
+std::string ReadToEnd(int pipeEnd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count; (count = read(pipeEnd, buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+  close(pipeEnd);
+  return text;
+}
+
 // What a start in a child process said, as the player and under `limit` open files: its StartError, or
 // "started" and what `look` then found.
 std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINITY,
@@ -75,10 +84,7 @@ std::string StartAsPlayer(const std::string& dataDir, rlim_t limit = RLIM_INFINI
     _exit(0);
   }
   close(said[1]);
-  std::string text;
-  char buffer[512];
-  for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
-  close(said[0]);
+  std::string text = ReadToEnd(said[0]);
   waitpid(child, nullptr, 0);
   return text;
 }
@@ -653,10 +659,7 @@ TEST_F(StoreTest, AFileThatCannotBePlacedIsLoggedOnceUntilItHasBeen) {
     _exit(0);
   }
   close(said[1]);
-  std::string log;
-  char buffer[4096];
-  for (ssize_t count; (count = read(said[0], buffer, sizeof buffer)) > 0;) log.append(buffer, count);
-  close(said[0]);
+  const std::string log = ReadToEnd(said[0]);
   int status;
   waitpid(child, &status, 0);
   ASSERT_EQ(status, 0) << log;

@@ -157,6 +157,10 @@ void Store::Commit() {
     _emptying = std::async(std::launch::async, &Database::EmptyLog, &*_database);
 }
 
+void Store::Remember(std::string_view name, std::string content) {
+  if (DataFiles::IsWhole(name)) dataFiles.insert_or_assign(std::string(name), std::move(content));
+}
+
 // A failed write is tried again with the next change, or after a while.
 bool Store::IsDue() {
   if (!_changedSince && (preferences.changed || journal.changed)) _changedSince = Clock::LocalNow();
@@ -279,7 +283,6 @@ void Store::FinishPlacing() {
     const auto* latest = journal.Find(name);
     if (latest && *latest == content) journal.Erase(name);
     // Now on disk, whatever the journal holds since.
-    if (auto* placed = std::get_if<std::string>(&content); placed && DataFiles::IsWhole(name))
-      dataFiles.insert_or_assign(name, std::move(*placed));
+    if (auto* placed = std::get_if<std::string>(&content)) Remember(name, std::move(*placed));
   }
 }

@@ -36,6 +36,8 @@ class Store {
   std::optional<std::string> TakeTrouble();
   std::optional<UnsavedProgress> Unsaved() const;
   bool StoreNow();
+  // A file as it now is on disk, which dataFiles keeps if it is one of the game's whole files.
+  void Remember(std::string_view name, std::string content);
 
   const DataDirectory directory;
   Table preferences;
