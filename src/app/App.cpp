@@ -28,8 +28,10 @@ void App::EndIfOutOfMemory(bool starting, Action&& action) {
   }
 }
 
-// The settings come first, so that a bad file opens no window and touches no data.
+// The settings come first, so that a bad file opens no window and touches no data. Until the first frame, a
+// request to end ends the start at once.
 App::App(const Options& options) : _headless(options.platform.headless) {
+  EndAtOnceWhenAsked();
   EndIfOutOfMemory(true, [&] {
     Settings::Get() = LoadSettings(options.settingsFile);
     _platform.emplace(options.platform);

@@ -14,6 +14,7 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  EndAtOnceWhenAsked();
   try {
     const auto options = Options::Parse({argv + 1, argv + argc}, false);
     if (options.asked == Options::Asked::help) return Print(Options::Help());

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "platform/Console.h"
 #include "platform/Http.h"
@@ -43,16 +47,27 @@ void EndOnTerminate() {
   previousTerminate();
 }
 
-// Set by SIGTERM and SIGINT, and read by the next frame: a handler may do nothing else.
+// Set by SIGTERM and SIGINT while the game runs, and read by the next frame: a handler may do nothing else.
 volatile std::sig_atomic_t askedToEnd = 0;
 void AskToEnd(int) { askedToEnd = 1; }
+// Where no frame would read the flag, the process ends as a refused start does.
+void EndAtOnce(int) { _exit(1); }
+bool framesReadEndRequests = false;  // Whether AskToEnd is the handler.
 
 // Without restarting, so that a driver waiting for its next line stops waiting.
-void CatchEndRequests() {
+void OnEndRequests(void (*handler)(int)) {
   struct sigaction action {};
-  action.sa_handler = AskToEnd;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// SDL shows the box from a process of its own, which would stay on the screen once the game has ended.
+volatile pid_t boxOwner = 0;
+void BoxDiesWithTheGame() {
+  if (boxOwner == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != boxOwner) _exit(1);  // The game ended before it could be told.
 }
 
 std::string MinuteOf(LocalTime time) {
@@ -77,9 +92,13 @@ void EndOnRequest() {
 }  // namespace
 
 void ShowStartError(const StartError& error) {
+  EndAtOnceWhenAsked();  // The box waits for the player, and nothing reads the flag meanwhile.
   Console::Error(error.what());
+  [[maybe_unused]] static const int once = pthread_atfork(nullptr, nullptr, BoxDiesWithTheGame);
+  boxOwner = getpid();
   // Blocks until the player closes it; fails at once without a display.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvath cannot start", error.what(), nullptr);
+  boxOwner = 0;
 }
 
 bool IsOutOfMemory(const std::exception_ptr& failure) {
@@ -99,6 +118,11 @@ const StartError& OutOfMemoryAtStart() { return outOfMemoryAtStart; }
 
 void EndNow() { std::_Exit(1); }
 
+void EndAtOnceWhenAsked() {
+  framesReadEndRequests = false;
+  OnEndRequests(EndAtOnce);
+}
+
 void EndOutOfMemory() {
   Console::Error("Morvath ran out of memory, and has ended. What it had stored is kept.");
   EndNow();
@@ -110,7 +134,6 @@ Platform::Platform(const PlatformOptions& options) {
   std::signal(SIGXFSZ, SIG_IGN);
   // The game ends on these by itself, and SDL would make them a close request, which may be questioned.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  CatchEndRequests();
   _services = std::make_unique<Services>(options);
   previousTerminate = std::set_terminate(EndOnTerminate);
   _services->store.placesInBackground = !options.headless;  // A headless run must be repeatable.
@@ -122,11 +145,13 @@ Platform::Platform(const PlatformOptions& options) {
 // requests, they end the process again.
 Platform::~Platform() {
   Launcher::Forget();
-  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
+  EndAtOnceWhenAsked();
   std::set_terminate(previousTerminate);
 }
 
+// The game runs from its first frame: from then on the frames read the end requests.
 float Platform::BeginFrame() {
+  if (!std::exchange(framesReadEndRequests, true)) OnEndRequests(AskToEnd);
   const float seconds = Host::Get().WaitForFrame();
   Mixer::Get().Update();
   HttpCall::AdvanceAll();

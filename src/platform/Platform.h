@@ -36,6 +36,11 @@ const StartError& OutOfMemoryAtStart();
 // is kept.
 [[noreturn]] void EndNow();
 
+// Until the game's first frame and from the end of its Platform, SIGTERM and SIGINT end the process at once
+// with status 1, since no frame would read them; the frames between read them and end the game. So it is
+// called before anything that may keep the start waiting.
+void EndAtOnceWhenAsked();
+
 // Says on standard error that memory ran out while the game ran, and ends it as EndNow does. For where no
 // exception may go on up, as in a destructor.
 [[noreturn]] void EndOutOfMemory();
@@ -46,6 +51,10 @@ struct UnsavedProgress {
   std::string why;    // Such as "the disk is full".
   std::string until;  // What storing waits for, such as "there is room".
 };
+
+// The window's sides, in pixels: it can be made no smaller, and is asked for no larger.
+inline constexpr Vec2 kSmallestWindow{480, 270};
+inline constexpr float kLargestWindowSide = 8192;
 
 struct PlatformOptions {
   std::string dataDir;                // Empty: the user's own.

@@ -41,6 +41,23 @@ void LoadIcon() {
   }
 }
 
+// Where the window opens, in the screen's points: centred as SDL would, or, where it would not fit, as
+// large as fits in its shape, within the screen's usable part.
+struct Placement {
+  Vec2 at, size;
+};
+Placement PlaceOnScreen(Vec2 wanted) {
+  constexpr float kCentred = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {{kCentred, kCentred}, wanted};
+  const Vec2 origin{static_cast<float>(usable.x), static_cast<float>(usable.y)};
+  const Vec2 room{static_cast<float>(usable.w), static_cast<float>(usable.h)};
+  const Vec2 size = FitWithin(wanted, room);
+  if (size == wanted) return {{kCentred, kCentred}, wanted};
+  const Vec2 at = origin + (room - size) / 2;
+  return {{std::floor(at.x), std::floor(at.y)}, size};
+}
+
 void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input) {
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
@@ -59,6 +76,17 @@ void TranslateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input) 
 
 SDL_Window* NativeWindow() { return native; }
 
+Vec2 FitWithin(Vec2 wanted, Vec2 room) {
+  using Whole = long long;
+  const Whole width = wanted.x, height = wanted.y, roomWidth = room.x, roomHeight = room.y;
+  if (width <= roomWidth && height <= roomHeight) return wanted;
+  // Whole pixels, and the side that meets the screen's edge exactly.
+  const bool byWidth = roomWidth * height <= roomHeight * width;
+  const Vec2 fitted = byWidth ? Vec2{room.x, static_cast<float>(roomWidth * height / width)}
+                              : Vec2{static_cast<float>(roomHeight * width / height), room.y};
+  return {std::max(fitted.x, kSmallestWindow.x), std::max(fitted.y, kSmallestWindow.y)};
+}
+
 Window::Window(Vec2 size) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Morvath");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -66,10 +94,11 @@ Window::Window(Vec2 size) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!InitVideo()) Fail(SDL_GetError());
   if (IsInvisible()) Fail("There is no display to show it on.");
-  native = SDL_CreateWindow("Morvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  const auto [at, placedSize] = PlaceOnScreen(size);
+  native = SDL_CreateWindow("Morvath", at.x, at.y, placedSize.x, placedSize.y,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!native) Fail(SDL_GetError());
-  SDL_SetWindowMinimumSize(native, 480, 270);
+  SDL_SetWindowMinimumSize(native, kSmallestWindow.x, kSmallestWindow.y);
   SDL_StopTextInput();
   Measure();
 }

@@ -11,6 +11,10 @@ union SDL_Event;
 
 SDL_Window* NativeWindow();  // Null when headless.
 
+// The size, in whole pixels, at which a window asked for at `wanted` opens on a screen with `room` to show
+// it: as asked where it fits, else the largest of its shape that fits, but never below kSmallestWindow.
+Vec2 FitWithin(Vec2 wanted, Vec2 room);
+
 class Window {
  public:
   explicit Window(Vec2 size);

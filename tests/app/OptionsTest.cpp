@@ -46,4 +46,35 @@ TEST(OptionsTest, HelpAndVersionArePrintedOnStandardOutputAndEndWell) {
   unsetenv("XDG_DATA_HOME");
 }
 
+// As GNU programs take them; the data folder is named as the game then uses it, worked out from the
+// variables.
+TEST(OptionsTest, ValuesFollowAnEqualsSignAndHelpNamesTheDataFolderAsItIs) {
+  const auto help =
+      RunGame({"--data-dir=/nowhere", "--settings=/nowhere.json", "--size=8192x8192", "--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_THAT(help.out, testing::HasSubstr("--size=800x600"));
+  EXPECT_THAT(help.out, testing::HasSubstr("from 480x270 to 8192x8192"));
+
+  const auto valued = RunGame({"--help=yes"});
+  EXPECT_EQ(valued.status, 1);
+  EXPECT_THAT(valued.err, testing::HasSubstr("The option --help takes no value.\n--help=yes\n"));
+
+  const TempDir home;
+  const std::tuple<const char*, std::string, std::string> cases[] = {
+      {"XDG_DATA_HOME", "/x/", "/x/morvath"},
+      {"XDG_DATA_HOME", "/x//y/./", "/x/y/morvath"},
+      {"HOME", "/", "/.local/share/morvath"},
+      {"HOME", home.Path() + "//", home.PathOf(".local/share/morvath")},
+  };
+  const std::string ownHome = std::getenv("HOME");
+  for (const auto& [variable, value, folder] : cases) {
+    unsetenv("XDG_DATA_HOME");
+    setenv(variable, value.c_str(), 1);
+    const auto named = RunGame({"--help"});
+    setenv("HOME", ownHome.c_str(), 1);
+    EXPECT_THAT(named.out, testing::HasSubstr("The player's data is kept in " + folder + "\n")) << value;
+  }
+  unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ class OutOfMemoryTest : public testing::Test {
   }
 
   TempDir dataDir;
-  Options options = Options::Parse({"--data-dir", dataDir.Path(), "--seed", "1", "--size", "320x180"}, true);
+  Options options = Options::Parse({"--data-dir", dataDir.Path(), "--seed", "1", "--size", "480x270"}, true);
 };
 
 // What a frame cut short has changed is never stored, and what was stored before is kept.
@@ -180,7 +180,7 @@ TEST_F(OutOfMemoryTest, AStoreThatTheStartHasTooLittleMemoryToReadIsKeptWhole) {
 TEST_F(OutOfMemoryTest, TheDriverAndTheQuitEndAsARunDoesAndKeepWhatWasStored) {
   AddHistory();
   const std::vector<std::string> arguments = {"--data-dir", dataDir.Path(), "--seed",
-                                              "1",          "--size",       "320x180"};
+                                              "1",          "--size",       "480x270"};
   const std::pair<std::string, std::function<void(Driver&)>> cases[] = {
       {"a command",
        [](Driver& driver) {

@@ -24,6 +24,13 @@ TEST_F(DriverTest, ABadStartSaysWhatHappenedAndThenNamesTheCause) {
       {{"--seed"}, "without its value", "--seed"},
       {{"--seed", "1x"}, "a whole number", "--seed 1x"},
       {{"--size", "0x720"}, "like 1280x720", "--size 0x720"},
+      {{"--size", "100x100"}, "from 480x270 to 8192x8192 pixels", "--size 100x100"},
+      {{"--size=479x270"}, "from 480x270 to 8192x8192 pixels", "--size=479x270"},
+      {{"--size", "480x269"}, "from 480x270 to 8192x8192 pixels", "--size 480x269"},
+      {{"--size=8193x4608"}, "from 480x270 to 8192x8192 pixels", "--size=8193x4608"},
+      {{"--seed=1x"}, "a whole number", "--seed=1x"},
+      {{"--seed="}, "without its value", "--seed"},
+      {{"--colour=red"}, "an option that it does not know", "--colour"},
       {{"--clock", "2027-02-30T10:00:00"}, "like 2027-03-01T10:00:00", "--clock 2027-02-30T10:00:00"},
       {{"--settings", files.PathOf("missing.json")},
        "cannot read its settings file",
@@ -47,6 +54,27 @@ TEST_F(DriverTest, ABadStartSaysWhatHappenedAndThenNamesTheCause) {
     EXPECT_THAT(child.Log(), HasSubstr(happened));
     EXPECT_THAT(child.Log(), testing::EndsWith(".\n" + detail + "\n")) << child.Log();
   }
+}
+
+// Each option with a value also takes it after an equals sign, as GNU programs do.
+TEST_F(DriverTest, OptionsTakeTheirValuesAfterAnEqualsSignToo) {
+  const TempDir files;
+  files.Write("settings.json", "{}");
+  ChildProcess child("morvath_drive",
+                     {"--data-dir=" + files.PathOf("data"), "--settings=" + files.PathOf("settings.json"),
+                      "--size=480x270", "--seed=3", "--clock=2027-03-01T10:00:00"});
+  EXPECT_EQ(child.Exchange("wait 1"), "{}") << child.Log();
+  EXPECT_EQ(child.Exchange("shot " + files.PathOf("shot.png")), "{}");
+  // The width and the height of the picture's header, big-endian.
+  const std::string png = files.Read("shot.png");
+  ASSERT_GE(png.size(), 24u);
+  const auto side = [&](int at) {
+    return static_cast<unsigned char>(png[at + 2]) << 8 | static_cast<unsigned char>(png[at + 3]);
+  };
+  EXPECT_EQ(side(16), 480);
+  EXPECT_EQ(side(20), 270);
+  EXPECT_TRUE(files.Has("data/preferences.db"));
+  EXPECT_EQ(child.Finish(), 0) << child.Log();
 }
 
 TEST_F(DriverTest, ALineThatIsNotUnderstoodGetsAnErrorAndTheAppGoesOn) {

@@ -12,15 +12,6 @@
 
 #include "platform/Platform.h"
 
-std::string DataDirectory::UsersOwn() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-    return fmt::format("{}/morvath", data);
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fmt::format("{}/.local/share/morvath", home);
-  throw StartError("There is no home folder to keep Morvath's data in. Name a folder with --data-dir DIR.",
-                   "HOME is not set, and XDG_DATA_HOME is not a full path.");
-}
-
 namespace {
 
 // So that no later change of the working directory moves it, and no library takes it for an address.
@@ -32,6 +23,17 @@ std::string Absolute(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+// In the form in which the game then uses it, so that --help names it as it is: "/x/morvath", never
+// "/x//morvath".
+std::string DataDirectory::UsersOwn() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return Absolute(fmt::format("{}/morvath", data));
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return Absolute(fmt::format("{}/.local/share/morvath", home));
+  throw StartError("There is no home folder to keep Morvath's data in. Name a folder with --data-dir DIR.",
+                   "HOME is not set, and XDG_DATA_HOME is not a full path.");
+}
 
 DataDirectory::DataDirectory(std::string path)
     : _path(Absolute(path.empty() ? UsersOwn() : std::move(path))) {
