@@ -1,5 +1,10 @@
+#include <climits>
+
 #include "ads/AdsController.h"
 #include "core/scenes/TavrinUtil.h"
+#include "game/rules/Payout.h"
+#include "game/rules/ResumePoint.h"
+#include "game/seats/BotsList.h"
 #include "player/currency/Currency.h"
 #include "support/app/AppTest.h"
 #include "support/app/TableTest.h"
@@ -94,5 +99,22 @@ TEST_F(EntryPanelTest, WithoutGemsOrAdsThePlayerReturnsToTheMenu) {
   WaitForScene(MAIN_SCENE);
   EXPECT_FALSE(SavedGame());
 }
+
+// Whatever chose the stake, the game begins with one that its resume takes.
+class BegunStakeTest : public EntryPanelTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BegunStakeTest, IsOneThatTheResumeTakes) {
+  const auto [chosen, played] = GetParam();
+  Enter(chosen, 0, 0);
+  if (Has("BtnStart")) Tap("BtnStart");
+  WaitUntil([&](const Screen&) { return SavedGame().has_value(); });
+  EXPECT_EQ(TavrinConstants::CoinsPerPoint, played);
+  EXPECT_EQ(SavedGame()->EntryFee, played);
+  EXPECT_EQ(FindImpossibility(*SavedGame(), std::ssize(BotsList::BotProfileList)), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BegunStakeTest,
+                         testing::Values(std::pair{-5, 0}, std::pair{300'000'000, kMaxStake},
+                                         std::pair{INT_MAX, kMaxStake}, std::pair{kMaxStake, kMaxStake}));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <climits>
+
 #include "core/download/Sha256.h"
 #include "core/storage/Json.h"
 #include "menu/home/MainSceneUiManager.h"
@@ -100,6 +102,21 @@ TEST_F(TableSelectionTest, PerPointTheFeeIsEightyStakes) {
   EXPECT_TRUE(ShowsText("800") && ShowsText("per point"));
   Enter(1);
   EXPECT_EQ(TavrinConstants::CoinsPerPoint, 10);
+}
+
+// The stake is the limit, and its fee stops at the most coins that a player can hold.
+TEST_F(TableSelectionTest, PerPointAStakeAboveTheLimitIsPlayedAsTheLimit) {
+  remote["game_location"] = R"({"coinsPerPoint": [300000000]})";
+  SetPref("coin", INT_MAX);
+  OpenMenu();
+  Engine::Get().DefineScene("PerPoint",
+                            [](Node& root) { BuildTableSelection(root).UseCurrencyPerPoint = true; });
+  Engine::Get().LoadScene("PerPoint");
+  Wait(2);
+  EXPECT_EQ(Tile(1)->Get<BetPlaceDetails>()->TotalEntryFee(), INT_MAX);
+  EXPECT_TRUE(ShowsText("268.4M") && ShowsText("2147.4M"));
+  Enter(1);
+  EXPECT_EQ(TavrinConstants::CoinsPerPoint, TavrinConstants::kMaxStake);
 }
 
 TEST_F(TableSelectionTest, OddRemoteListsLeaveEveryTablePlayable) {

@@ -2,6 +2,8 @@
 // backed by preferences.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Settings.h"
@@ -30,7 +32,11 @@ inline constexpr auto KEY_REWARD_COLLECTION_TUTORIAL_SHOWN = "reward_collection_
 inline constexpr float DEFAULT_GAME_SPEED = 1.5f;
 
 inline int LastCityIndex = -1;
+// The best win pays eight stakes. Above this stake the amounts stop at the limits of an int.
+inline constexpr int kMaxStake = std::numeric_limits<int>::max() / 8;
 inline int CoinsPerPoint = 0;  // The stake of the chosen table.
+// A stake that cannot be paid is played as the nearest one that can.
+constexpr int PayableStake(int stake) { return std::clamp(stake, 0, kMaxStake); }
 inline int GemsPerGame = 0;
 inline bool ShowAdsOnTransition = false;
 inline GameActionsEnum LastGameAction = GameActionsEnum::none;

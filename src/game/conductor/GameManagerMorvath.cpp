@@ -44,6 +44,8 @@ void GameManagerMorvath::Start() {
 }
 
 void GameManagerMorvath::StartNewGame() {
+  // Whatever chose it, the stake is one that a resume of this game takes.
+  TavrinConstants::CoinsPerPoint = TavrinConstants::PayableStake(TavrinConstants::CoinsPerPoint);
   PlayersManagerMorvath::GetInstance().DrawBots();
   GameEntryController::GetInstance().Greet();
   _round = Run(DealAndPlay());

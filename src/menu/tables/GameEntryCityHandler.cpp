@@ -6,6 +6,7 @@
 #include "core/log/ReportsLog.h"
 #include "core/remote/RemoteConfigHelper.h"
 #include "core/scenes/TavrinUtil.h"
+#include "core/state/TavrinConstants.h"
 #include "core/timers/TaskTimeOut.h"
 #include "platform/Prefs.h"
 #include "player/bootstrap/TavrinOfflinePluginsHelper.h"
@@ -27,8 +28,13 @@ TableLook FreeTable() { return {"Practice", "🏕️", "#7fd6c2", "#1c6b66"}; }
 int DisplayedCoins() { return Currency::GetCurrencyValue(ECurrency::coin, true); }
 bool CameFromSplash() { return TavrinConstants::LastScene == TavrinConstants::SceneNames::SPLASH_SCENE; }
 
-// The free table comes first. A negative stake would turn the payout upside down.
+// The free table comes first.
 int ValueFor(int tile, const std::vector<int>& list) { return tile == 0 ? 0 : std::max(0, list[tile - 1]); }
+// A negative stake would turn the payout upside down, and one above the limit could not be paid out. Per
+// point this is the stake, not the fee.
+int StakeFor(int tile, const std::vector<int>& list) {
+  return tile == 0 ? 0 : TavrinConstants::PayableStake(list[tile - 1]);
+}
 
 }  // namespace
 
@@ -90,7 +96,7 @@ void GameEntryCityHandler::UpdateCities(std::vector<TableLook> looks) {
   for (int i = 0; i < std::ssize(looks); ++i) {
     auto& tile = BuildTableTile(GetNode().Add(fmt::format("Table_{}", i)), looks[i]);
     const int level = ValueFor(i, levels);
-    tile.SetData(ValueFor(i, fees), level, ValueFor(i, gems), UseCurrencyPerPoint,
+    tile.SetData(StakeFor(i, fees), level, ValueFor(i, gems), UseCurrencyPerPoint,
                  std::bind_front(&GameEntryCityHandler::ItemClicked, this), IsShownUnlocked(i, level));
     _entryCitiesListed.push_back(tile);
   }

@@ -7,6 +7,7 @@
 #include "game/bots/BotLogic.h"
 #include "game/rules/CardQueries.h"
 #include "game/rules/Deck.h"
+#include "game/rules/Payout.h"
 #include "game/rules/ResumePoint.h"
 #include "game/rules/Score.h"
 #include "game/rules/Trick.h"
@@ -109,6 +110,15 @@ TEST(SavedGame, KeepsItsStoredForm) {
   for (const char* text : {"", "{\"PlayerList\":[", "[1]", "{\"GameRound\":\"two\"}", "{}", "null"}) {
     const auto parsed = ParseSaveState(text);
     EXPECT_TRUE(!parsed || FindImpossibility(*parsed, kProfiles)) << text;
+  }
+}
+
+// Any stake that a table can set is one that the payout can pay.
+TEST(SavedGame, TakesEveryStakeThatCanBePaid) {
+  State state = SavesOfRound(2)[11].state;
+  for (const auto& [stake, possible] : {std::pair{0, true}, {kMaxStake, true}, {kMaxStake + 1, false}}) {
+    state.EntryFee = stake;
+    EXPECT_EQ(!FindImpossibility(state, kProfiles), possible) << stake;
   }
 }
 
