@@ -77,6 +77,42 @@ TEST_F(DriverTest, OptionsTakeTheirValuesAfterAnEqualsSignToo) {
   EXPECT_EQ(child.Finish(), 0) << child.Log();
 }
 
+// SQLite alone would take no path of 512 bytes or more. A folder that the system refuses, or one that leaves
+// no room for the game's files within the system's limit, stops the start with the system's reason.
+TEST_F(DriverTest, ADataFolderOfAnyLengthThatTheSystemTakesKeepsTheGame) {
+  const TempDir files;
+  struct Case {
+    std::string folder;
+    std::string refusal;  // Empty where the game plays.
+  };
+  const Case cases[] = {
+      {files.PathOfLength(1000), ""},
+      {files.PathOfLength(3998), ""},
+      {files.PathOf(std::string(256, 'n')), "File name too long"},
+      {files.PathOfLength(3999), "File name too long"},
+      {files.PathOfLength(4097), "File name too long"},
+  };
+  for (const auto& [folder, refusal] : cases) {
+    SCOPED_TRACE(folder.size());
+    if (refusal.empty()) {
+      dataFolder = folder;
+      Start();
+      Tap("AcceptAndContinueButton");
+      WaitForScene("Main_Menu_template");
+      Quit();
+      Start();
+      WaitForScene("Main_Menu_template", 3);
+      EXPECT_EQ(PrefInt("session_count"), 2);
+      EXPECT_THAT(PrefString("PrivacyPolicyAccepted20240709"), HasSubstr(R"("isAccepted":true)"));
+      Quit();
+    } else {
+      ChildProcess child("morvath_drive", {"--data-dir", folder});
+      EXPECT_EQ(child.Finish(), 1);
+      EXPECT_THAT(child.Log(), testing::EndsWith("(" + refusal + ").\n" + folder + "\n")) << child.Log();
+    }
+  }
+}
+
 TEST_F(DriverTest, ALineThatIsNotUnderstoodGetsAnErrorAndTheAppGoesOn) {
   Start();
   for (const char* line :

@@ -591,6 +591,57 @@ TEST_F(StoreTest, AFolderNamedLikeAnAddressHoldsTheWholeStoreUnderItsLock) {
   }
 }
 
+// Past SQLite's own 512 bytes, each file that the game keeps in its folder: the lock, the store and its log,
+// files placed by renaming, the bundles' folder, the analytics log and what is kept aside. Also a folder
+// reached by a link longer than SQLite reads, and a store that links to a file elsewhere, whose log lies
+// beside that.
+TEST_F(StoreTest, AFolderOfAnyLengthThatTheSystemTakesHoldsTheWholeStore) {
+  struct Case {
+    std::string folder, log;
+  };
+  const auto made = [&](std::size_t length) {
+    fs::create_directories(dir.PathOfLength(length));
+    return dir.PathOfLength(length);
+  };
+  fs::create_directory_symlink(made(1500), dir.PathOf("linked"));
+  fs::create_symlink(made(3000) + "/real.db", made(2500) + "/preferences.db");
+  const auto beside = [](const std::string& folder) { return Case{folder, folder + "/preferences.db-wal"}; };
+  const Case cases[] = {beside(dir.PathOfLength(505)),
+                        beside(dir.PathOfLength(1000)),
+                        beside(dir.PathOfLength(3998)),
+                        beside(dir.PathOf("linked")),
+                        {dir.PathOfLength(2500), dir.PathOfLength(3000) + "/real.db-wal"}};
+  for (const auto& [folder, log] : cases) {
+    SCOPED_TRACE(folder.size());
+    const auto read = [&](std::string_view name) { return Disk::Read(folder + '/' + std::string(name)); };
+    const auto start = [&] { platform.emplace(PlatformOptions{.dataDir = folder, .headless = true}); };
+    start();
+    StoreFrame(1);
+    EXPECT_THROW(Platform({.dataDir = folder, .headless = true}), StartError);
+    EXPECT_TRUE(Files::WriteNow("bundles/catalog.json", "{}"));
+    Files::AppendLine("analytics.jsonl", "{}", 100);
+    EXPECT_TRUE(Disk::Exists(log));
+    platform.reset();
+
+    start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_EQ(Prefs::GetString("game"), "1");
+    EXPECT_EQ(read("a.txt"), "1");
+    EXPECT_EQ(read("bundles/catalog.json"), "{}");
+    EXPECT_EQ(read("analytics.jsonl"), "{}\n");
+    platform.reset();
+
+    ASSERT_TRUE(Disk::Replace(folder + "/preferences.db", "damaged"));
+    ASSERT_TRUE(Disk::Replace(folder + "/profile.txt/inside", "kept"));
+    start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_EQ(read("preferences.db.damaged"), "damaged");
+    EXPECT_FALSE(Files::Read("profile.txt"));
+    EXPECT_EQ(read("profile.txt.damaged/inside"), "kept");
+    platform.reset();
+  }
+}
+
 TEST_F(StoreTest, StoringThatFailsIsToldOnceUntilItHasWorkedAgain) {
   Start();
   StoreFrame(1);

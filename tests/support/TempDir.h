@@ -12,6 +12,9 @@ class TempDir {
 
   const std::string& Path() const { return _path; }
   std::string PathOf(std::string_view name) const { return (_path + '/').append(name); }
+  // A path of that many characters inside it, longer than the directory's, in names of at most 255 as the
+  // system allows. Nothing is made on the way.
+  std::string PathOfLength(std::size_t length) const;
 
   bool Has(std::string_view name) const;
   std::string Read(std::string_view name) const;  // Empty when it is missing.

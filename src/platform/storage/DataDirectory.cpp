@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/Platform.h"
+#include "platform/storage/DataFiles.h"
 
 namespace {
 
@@ -37,13 +40,15 @@ std::string DataDirectory::UsersOwn() {
 
 DataDirectory::DataDirectory(std::string path)
     : _path(Absolute(path.empty() ? UsersOwn() : std::move(path))) {
+  const auto refuse = [this](const std::string& reason) {
+    throw StartError(fmt::format("Morvath cannot write to its data folder ({}).", reason), _path);
+  };
+  // The system would refuse the paths of the game's files in it. PATH_MAX counts the closing zero.
+  if (_path.size() + 1 + DataFiles::kLongestName >= PATH_MAX) refuse(std::strerror(ENAMETOOLONG));
   std::error_code error;
   if (std::filesystem::create_directories(_path, error)) chmod(_path.c_str(), 0700);
-  if (error || access(_path.c_str(), R_OK | W_OK | X_OK) != 0) {
-    throw StartError(fmt::format("Morvath cannot write to its data folder ({}).",
-                                 error ? error.message() : std::strerror(errno)),
-                     _path);
-  }
+  if (error) refuse(error.message());
+  if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) refuse(std::strerror(errno));
   if ((_lock = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) < 0)
     throw StartError("Morvath cannot lock its data folder.",
                      fmt::format("{}: {}", PathOf("lock"), std::strerror(errno)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 namespace DataFiles {
@@ -23,6 +24,10 @@ inline constexpr std::string_view kWhole[] = {
 
 // Only added to, and never read back whole: the start makes sure that it may read them, and keeps nothing.
 inline constexpr std::string_view kLogs[] = {"analytics.jsonl"};
+
+// The longest name that the game gives a file in the folder, and a little more: a cached bundle's, "bundles/"
+// and a checksum of 64 hex digits, with what is added to it (".decoding", ".damaged" and a number, ".new").
+inline constexpr std::size_t kLongestName = 96;
 
 constexpr bool IsWhole(std::string_view name) { return std::ranges::find(kWhole, name) != std::end(kWhole); }
 

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "platform/storage/Disk.h"
+#include "platform/storage/LongPathVfs.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ Database::Database(const std::string& path) {
   // A name that begins with "file:" is a plain path too.
   const std::string plain = path.starts_with('/') ? path : "./" + path;
   sqlite3* connection = nullptr;
-  const int opened =
-      sqlite3_open_v2(plain.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(plain.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     LongPathVfs::Name());
   _connection.reset(connection);
   Check(opened);
 

@@ -19,14 +19,14 @@ T ValueOr(const std::map<std::string, Prefs::Value>& values, const std::string& 
 }  // namespace
 
 void PlayTest::WithData(const std::function<void()>& access) {
-  const Platform platform({.dataDir = dataDir.Path(), .headless = true, .seed = seed, .clock = clock});
+  const Platform platform({.dataDir = dataFolder, .headless = true, .seed = seed, .clock = clock});
   access();
 }
 
 void PlayTest::Start() {
   _settingsDir.Write("settings.json", settings.empty() ? "{}" : settings);
   if (beforeLaunch) beforeLaunch();
-  Launch({"--data-dir", dataDir.Path(), "--settings", _settingsDir.PathOf("settings.json"), "--seed",
+  Launch({"--data-dir", dataFolder, "--settings", _settingsDir.PathOf("settings.json"), "--seed",
           std::to_string(seed), "--clock", clock, "--size", size});
   Wait(0);
 }

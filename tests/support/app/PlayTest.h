@@ -27,6 +27,7 @@ class PlayTest : public testing::Test {
   std::string clock = "2027-03-01T10:00:00";
   std::string size = "1280x720";
   TempDir dataDir;
+  std::string dataFolder = dataDir.Path();  // Where the app keeps its data, dataDir or another.
   std::function<void()> beforeLaunch;  // Once the test's own files are written, as to make the disk full.
 
   // Opens the data directory while the app is not running, so that `access` can use Prefs and Files.
