@@ -2,7 +2,7 @@
 
 #include "ads/AdsController.h"
 #include "core/scenes/TavrinUtil.h"
-#include "game/rules/Payout.h"
+#include "core/state/TavrinConstants.h"
 #include "game/rules/ResumePoint.h"
 #include "game/seats/BotsList.h"
 #include "player/currency/Currency.h"
@@ -114,7 +114,8 @@ TEST_P(BegunStakeTest, IsOneThatTheResumeTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BegunStakeTest,
-                         testing::Values(std::pair{-5, 0}, std::pair{300'000'000, kMaxStake},
-                                         std::pair{INT_MAX, kMaxStake}, std::pair{kMaxStake, kMaxStake}));
+                         testing::Values(std::pair{-5, 0}, std::pair{300'000'000, TavrinConstants::kMaxStake},
+                                         std::pair{INT_MAX, TavrinConstants::kMaxStake},
+                                         std::pair{TavrinConstants::kMaxStake, TavrinConstants::kMaxStake}));
 
 }  // namespace

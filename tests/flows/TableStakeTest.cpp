@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/rules/Payout.h"
+#include "core/state/TavrinConstants.h"
 #include "support/app/FlowTest.h"
 #include "support/app/MenuTest.h"
 
@@ -45,12 +45,13 @@ TEST_P(TableStakeTest, IsPlayedAndChargedAsTheResumeTakesIt) {
   EXPECT_FALSE(SavedGame());
 }
 
-INSTANTIATE_TEST_SUITE_P(, TableStakeTest,
-                         testing::Values(Stake{300'000'000, kMaxStake, "268.4M"},
-                                         Stake{INT_MAX, kMaxStake, "268.4M"},
-                                         Stake{kMaxStake, kMaxStake, "268.4M"},
-                                         Stake{kMaxStake - 1, kMaxStake - 1, "268.4M"},
-                                         Stake{150'000'000, 150'000'000, "150M"}),
-                         [](const auto& info) { return "Served" + std::to_string(info.param.served); });
+INSTANTIATE_TEST_SUITE_P(
+    , TableStakeTest,
+    testing::Values(Stake{300'000'000, TavrinConstants::kMaxStake, "268.4M"},
+                    Stake{INT_MAX, TavrinConstants::kMaxStake, "268.4M"},
+                    Stake{TavrinConstants::kMaxStake, TavrinConstants::kMaxStake, "268.4M"},
+                    Stake{TavrinConstants::kMaxStake - 1, TavrinConstants::kMaxStake - 1, "268.4M"},
+                    Stake{150'000'000, 150'000'000, "150M"}),
+    [](const auto& info) { return "Served" + std::to_string(info.param.served); });
 
 }  // namespace

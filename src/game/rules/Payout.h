@@ -1,10 +1,7 @@
 // How many coins each seat wins (positive) or loses (negative) when a game ends.
 #pragma once
 
-#include "core/state/TavrinConstants.h"
 #include "game/rules/Score.h"
-
-using TavrinConstants::kMaxStake;
 
 constexpr bool IsDoubleWin(Score total) { return total >= Score::Points(20); }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state/TavrinConstants.h"
 #include "game/rules/Bids.h"
 #include "game/rules/Deck.h"
-#include "game/rules/Payout.h"
+#include "game/rules/Score.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ bool AreHandSizesPossible(const State& state) {
 std::optional<std::string_view> FindImpossibility(const State& state, int botProfileCount) {
   if (!AreSeatsPossible(state, botProfileCount)) return "wrong seats";
   if (!Within(state.GameRound, 1, kRoundCount)) return "impossible round";
-  if (!Within(state.EntryFee, 0, kMaxStake)) return "impossible stake";
+  if (!Within(state.EntryFee, 0, TavrinConstants::kMaxStake)) return "impossible stake";
   if (!Within(state.PlayerTurn, 0, kSeatCount - 1)) return "impossible turn";
   if (!IsEveryCardThereOnce(state)) return "cards missing, doubled or out of range";
   if (!IsTrickPossible(state)) return "impossible trick";

@@ -4,10 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#include "core/state/TavrinConstants.h"
 #include "game/bots/BotLogic.h"
 #include "game/rules/CardQueries.h"
 #include "game/rules/Deck.h"
-#include "game/rules/Payout.h"
 #include "game/rules/ResumePoint.h"
 #include "game/rules/Score.h"
 #include "game/rules/Trick.h"
@@ -116,7 +116,8 @@ TEST(SavedGame, KeepsItsStoredForm) {
 // Any stake that a table can set is one that the payout can pay.
 TEST(SavedGame, TakesEveryStakeThatCanBePaid) {
   State state = SavesOfRound(2)[11].state;
-  for (const auto& [stake, possible] : {std::pair{0, true}, {kMaxStake, true}, {kMaxStake + 1, false}}) {
+  for (const auto& [stake, possible] :
+       {std::pair{0, true}, {TavrinConstants::kMaxStake, true}, {TavrinConstants::kMaxStake + 1, false}}) {
     state.EntryFee = stake;
     EXPECT_EQ(!FindImpossibility(state, kProfiles), possible) << stake;
   }
